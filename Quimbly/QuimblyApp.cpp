@@ -1,0 +1,85 @@
+#include "QuimblyApp.h"
+
+#include <QCommandLineParser>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTextStream>
+
+#include "AppServices.h"
+#include "ScenePhaseWatcher.h"
+#include "SyncService.h"
+#include "UpdateController.h"
+
+namespace {
+QUrl updateHost()
+{
+    const auto fromEnvironment = qEnvironmentVariable("QUIMBLY_UPDATE_HOST");
+    return QUrl(fromEnvironment.isEmpty() ? QStringLiteral(QUIMBLY_UPDATE_HOST) : fromEnvironment);
+}
+}
+
+QuimblyApp::Options QuimblyApp::parseArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption storeDir(QStringLiteral("store-dir"), QStringLiteral("Folder of the library store."),
+        QStringLiteral("folder"));
+    QCommandLineOption selfTest(QStringLiteral("self-test"), QStringLiteral("Load the main window, check it and exit."));
+    parser.addOption(storeDir);
+    parser.addOption(selfTest);
+    parser.process(arguments);
+
+    Options options;
+    options.storeDirectory = parser.isSet(storeDir) ? parser.value(storeDir) : qEnvironmentVariable("QUIMBLY_STORE_DIR");
+    options.selfTest = parser.isSet(selfTest);
+    return options;
+}
+
+QuimblyApp::QuimblyApp(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+}
+
+QuimblyApp::~QuimblyApp() = default;
+
+int QuimblyApp::start()
+{
+    m_updateController = std::make_unique<UpdateController>(updateHost(), QCoreApplication::applicationVersion());
+    if (m_options.selfTest)
+        m_updateController->setAutomaticallyChecksForUpdates(false);
+
+    AppServices::instance()->setUpdateController(m_updateController.get());
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QStringList warnings;
+    if (m_options.selfTest) {
+        connect(m_engine.get(), &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
+            for (const auto &error : errors)
+                warnings << error.toString();
+        });
+    }
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+
+    if (m_options.selfTest) {
+        QTextStream err(stderr);
+        const auto roots = m_engine->rootObjects();
+        auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+        if (!window)
+            warnings << QStringLiteral("the main window did not load");
+        else if (window->objectName() != QLatin1String("main") || window->minimumWidth() != 880
+            || window->minimumHeight() != 560)
+            warnings << QStringLiteral("the main window is not \"main\" with a minimum size of 880 × 560");
+        for (const auto &warning : warnings)
+            err << "self-test: " << warning << '\n';
+        err << (warnings.isEmpty() ? "self-test: passed\n" : "self-test: FAILED\n");
+        return warnings.isEmpty() ? 0 : 1;
+    }
+    if (m_engine->rootObjects().isEmpty())
+        return 1;
+
+    m_phaseWatcher = new ScenePhaseWatcher([] { SyncService::shared().syncIfPossible(); }, this);
+    m_phaseWatcher->watchApplication();
+    return -1;
+}
