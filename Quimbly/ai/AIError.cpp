@@ -1,0 +1,55 @@
+#include "AIError.h"
+
+AIError::AIError(Kind kind, int status, const QString &message)
+    : m_kind(kind)
+    , m_status(status)
+    , m_message(message)
+{
+    m_what = description().toUtf8();
+}
+
+AIError AIError::http(int status, const QString &message)
+{
+    return AIError(Kind::http, status, message);
+}
+AIError AIError::transport(const QString &description)
+{
+    return AIError(Kind::transport, 0, description);
+}
+AIError AIError::missingKey()
+{
+    return AIError(Kind::missingKey, 0, {});
+}
+AIError AIError::invalidResponse()
+{
+    return AIError(Kind::invalidResponse, 0, {});
+}
+AIError AIError::emptyCompletion()
+{
+    return AIError(Kind::emptyCompletion, 0, {});
+}
+
+QString AIError::description() const
+{
+    switch (m_kind) {
+    case Kind::http:
+        if (!m_message.isEmpty())
+            return QStringLiteral("AI: ") + m_message;
+        return QStringLiteral("AI request failed (HTTP %1).").arg(m_status);
+    case Kind::transport:
+        return m_message;
+    case Kind::missingKey:
+        return QStringLiteral("No AI key configured. Add one in Settings › AI.");
+    case Kind::invalidResponse:
+        return QStringLiteral("The AI service returned an unexpected response.");
+    case Kind::emptyCompletion:
+        return QStringLiteral("The AI returned an empty answer.");
+    }
+    return {};
+}
+
+AIDecodingError::AIDecodingError(const QString &description)
+    : m_description(description)
+    , m_what(description.toUtf8())
+{
+}

@@ -1,0 +1,76 @@
+#include "AIStreamParser.h"
+
+#include "AIError.h"
+#include "StrictJson.h"
+
+namespace AIStreamParser {
+
+std::optional<QByteArray> eventData(QByteArrayView line)
+{
+    static constexpr QByteArrayView prefix("data:");
+    if (!line.startsWith(prefix))
+        return std::nullopt;
+    QByteArrayView rest = line.sliced(prefix.size());
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!rest.isEmpty() && isBlank(rest.front()))
+        rest = rest.sliced(1);
+    while (!rest.isEmpty() && isBlank(rest.back()))
+        rest.chop(1);
+    return rest.toByteArray();
+}
+
+Step openAILine(QByteArrayView line)
+{
+    const auto data = eventData(line);
+    if (!data)
+        return {};
+    if (*data == "[DONE]")
+        return { Step::Kind::end, {} };
+    try {
+        const QJsonObject chunk = StrictJson::parseObject(*data);
+        const auto choices = StrictJson::optionalArray(chunk, QStringLiteral("choices"), {});
+        if (!choices || choices->isEmpty())
+            return {};
+        std::optional<QString> content;
+        for (qsizetype i = 0; i < choices->size(); ++i) {
+            const QString path = QStringLiteral("choices[%1]").arg(i);
+            const QJsonObject choice = StrictJson::objectAt(*choices, i, QStringLiteral("choices"));
+            const auto delta = StrictJson::optionalObject(choice, QStringLiteral("delta"), path);
+            const auto text = delta
+                ? StrictJson::optionalString(*delta, QStringLiteral("content"), path + QStringLiteral(".delta"))
+                : std::nullopt;
+            if (i == 0)
+                content = text;
+        }
+        if (content && !content->isEmpty())
+            return { Step::Kind::piece, *content };
+    } catch (const AIDecodingError &) {
+        // A line that does not decode is skipped; the stream goes on.
+    }
+    return {};
+}
+
+Step anthropicLine(QByteArrayView line)
+{
+    const auto data = eventData(line);
+    if (!data)
+        return {};
+    try {
+        const QJsonObject event = StrictJson::parseObject(*data);
+        const QString type = StrictJson::requiredString(event, QStringLiteral("type"), {});
+        const auto delta = StrictJson::optionalObject(event, QStringLiteral("delta"), {});
+        const auto text = delta ? StrictJson::optionalString(*delta, QStringLiteral("text"), QStringLiteral("delta"))
+                                : std::nullopt;
+        if (type == QLatin1String("content_block_delta")) {
+            if (text && !text->isEmpty())
+                return { Step::Kind::piece, *text };
+        } else if (type == QLatin1String("message_stop")) {
+            return { Step::Kind::end, {} };
+        }
+    } catch (const AIDecodingError &) {
+        // Skipped like any other undecodable line.
+    }
+    return {};
+}
+
+} // namespace AIStreamParser
