@@ -282,9 +282,14 @@ bool ModelContext::load(QString *error)
     while ((rc = actions.step()) == SQLITE_ROW) {
         auto *note = actions.optionalText(8) ? find<Note>(QUuid::fromString(actions.text(8))) : nullptr;
         auto *action = new ActionItem(QUuid::fromString(actions.text(0)), actions.text(1), actions.boolean(2),
-            actions.text(3), actions.date(4), actions.date(5), actions.date(6), note);
+            actions.text(3), actions.date(4), actions.date(5), actions.date(6));
         action->m_needsSync = actions.boolean(7);
         adopt(action);
+        if (note) {
+            // Linked directly: loading is not a change.
+            action->m_note = note;
+            note->m_actions.append(action);
+        }
     }
     if (rc != SQLITE_DONE) {
         *error = sqliteError(m_db, "the tasks cannot be read");
