@@ -16,9 +16,10 @@ const char *const schemaSql = R"SQL(
 CREATE TABLE meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 CREATE TABLE notes (
   id TEXT PRIMARY KEY NOT NULL, title TEXT NOT NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL,
-  transcript TEXT NOT NULL, dialogue TEXT NOT NULL, speaker_names TEXT NOT NULL, bullets TEXT NOT NULL,
-  summary TEXT, topics TEXT NOT NULL, detected_language TEXT, detected_languages TEXT NOT NULL,
-  duration_seconds REAL NOT NULL, deleted_at INTEGER, needs_sync INTEGER NOT NULL);
+  speaker_names TEXT NOT NULL, bullets TEXT NOT NULL, summary TEXT, topics TEXT NOT NULL, detected_language TEXT,
+  detected_languages TEXT NOT NULL, duration_seconds REAL NOT NULL, deleted_at INTEGER, needs_sync INTEGER NOT NULL,
+  -- The large columns come last, so that reading the others never walks their overflow pages.
+  transcript TEXT NOT NULL, dialogue TEXT NOT NULL);
 CREATE TABLE action_items (
   id TEXT PRIMARY KEY NOT NULL, text TEXT NOT NULL, is_done INTEGER NOT NULL, status_raw TEXT NOT NULL,
   created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, deleted_at INTEGER, needs_sync INTEGER NOT NULL,
@@ -172,6 +173,7 @@ ModelContext::~ModelContext()
     qDeleteAll(m_actions);
     qDeleteAll(m_notes);
     qDeleteAll(m_insights);
+    sqlite3_finalize(m_bodyStatement);
     sqlite3_close_v2(m_db);
 }
 
@@ -253,7 +255,7 @@ bool ModelContext::createOrCheckSchema(QString *error)
 bool ModelContext::load(QString *error)
 {
     Statement notes(m_db,
-        "SELECT id, title, created_at, updated_at, transcript, dialogue, speaker_names, bullets, summary, topics, "
+        "SELECT id, title, created_at, updated_at, NULL, NULL, speaker_names, bullets, summary, topics, "
         "detected_language, detected_languages, duration_seconds, deleted_at, needs_sync FROM notes ORDER BY rowid");
     Statement actions(m_db,
         "SELECT id, text, is_done, status_raw, created_at, updated_at, deleted_at, needs_sync, note_id "
@@ -271,7 +273,7 @@ bool ModelContext::load(QString *error)
             notes.text(4), {}, parseMap(notes.bytes(6)), parseList(notes.bytes(7)), notes.optionalText(8),
             parseList(notes.bytes(9)), notes.optionalText(10), parseList(notes.bytes(11)), notes.real(12),
             notes.date(13));
-        note->setDialogueJson(notes.bytes(5));
+        note->m_bodyLoaded = false;
         note->m_needsSync = notes.boolean(14);
         adopt(note);
     }
@@ -364,8 +366,32 @@ void ModelContext::remove(Record *record)
     forget(record);
 }
 
+void ModelContext::loadBody(Note *note)
+{
+    if (!m_bodyStatement
+        && sqlite3_prepare_v2(m_db, "SELECT transcript, dialogue FROM notes WHERE id = ?", -1, &m_bodyStatement, nullptr)
+            != SQLITE_OK) {
+        qCWarning(lcStore) << "cannot read note bodies:" << sqlite3_errmsg(m_db);
+        return;
+    }
+    const auto id = idText(note->id()).toUtf8();
+    sqlite3_bind_text(m_bodyStatement, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(m_bodyStatement) == SQLITE_ROW) {
+        const auto *transcript = reinterpret_cast<const char *>(sqlite3_column_text(m_bodyStatement, 0));
+        note->m_transcript = QString::fromUtf8(transcript, sqlite3_column_bytes(m_bodyStatement, 0));
+        const auto *dialogue = reinterpret_cast<const char *>(sqlite3_column_text(m_bodyStatement, 1));
+        note->setDialogueJson(QByteArray(dialogue, sqlite3_column_bytes(m_bodyStatement, 1)));
+    } else {
+        qCWarning(lcStore) << "the body of note" << note->id() << "could not be read:" << sqlite3_errmsg(m_db);
+    }
+    sqlite3_reset(m_bodyStatement);
+}
+
 void ModelContext::forget(Record *record)
 {
+    // A removed note stays readable until it is destroyed.
+    if (auto *note = qobject_cast<Note *>(record))
+        note->ensureBody();
     switch (record->recordType()) {
     case Record::Type::note:
         m_notes.removeOne(static_cast<Note *>(record));

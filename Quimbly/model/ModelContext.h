@@ -13,6 +13,7 @@
 #include "Note.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /** What one save wrote: the records inserted, changed and permanently deleted. */
 struct SaveChanges {
@@ -86,6 +87,7 @@ Q_SIGNALS:
 
 private:
     friend class Record;
+    friend class Note;
 
     ModelContext(sqlite3 *db, QString filePath);
     [[nodiscard]] bool createOrCheckSchema(QString *error);
@@ -93,6 +95,7 @@ private:
     void adopt(Record *record);
     void recordDidChange(Record *record);
     void forget(Record *record);
+    void loadBody(Note *note);
     [[nodiscard]] SaveChanges pendingChanges() const;
     [[nodiscard]] bool write(const SaveChanges &changes, QString *error);
 
@@ -107,6 +110,7 @@ private:
     }
 
     sqlite3 *m_db;
+    sqlite3_stmt *m_bodyStatement = nullptr;
     QString m_filePath;
     QList<Note *> m_notes;
     QList<ActionItem *> m_actions;

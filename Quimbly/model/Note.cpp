@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ActionItem.h"
+#include "ModelContext.h"
 #include "TextUnits.h"
 #include "TranscriptFormatter.h"
 
@@ -53,14 +54,31 @@ void Note::setTitle(const QString &title)
         Q_EMIT displayTitleChanged();
 }
 
+QString Note::transcript() const
+{
+    ensureBody();
+    return m_transcript;
+}
+
+void Note::ensureBody() const
+{
+    if (m_bodyLoaded)
+        return;
+    m_bodyLoaded = true;
+    if (auto *context = modelContext())
+        context->loadBody(const_cast<Note *>(this));
+}
+
 void Note::setTranscript(const QString &transcript)
 {
+    ensureBody();
     if (assign(m_transcript, transcript, &Note::transcriptChanged))
         Q_EMIT previewChanged();
 }
 
 const QList<DialogueLine> &Note::dialogue() const
 {
+    ensureBody();
     if (!m_dialogue) {
         QString error;
         QJsonParseError parseError {};
@@ -77,6 +95,7 @@ const QList<DialogueLine> &Note::dialogue() const
 
 void Note::setDialogue(const QList<DialogueLine> &dialogue)
 {
+    ensureBody();
     if (m_dialogue && *m_dialogue == dialogue)
         return;
     m_dialogue = dialogue;
@@ -93,6 +112,7 @@ void Note::setDialogueJson(const QByteArray &json)
 
 QByteArray Note::dialogueJson() const
 {
+    ensureBody();
     if (!m_dialogue)
         return m_dialogueJson;
     return QJsonDocument(DialogueLine::toJsonArray(*m_dialogue)).toJson(QJsonDocument::Compact);
@@ -164,7 +184,7 @@ QString Note::displayTitle() const
 
 QString Note::preview() const
 {
-    const auto cleaned = TextUnits::trimWhiteSpace(TranscriptFormatter::cleanTranscript(m_transcript));
+    const auto cleaned = TextUnits::trimWhiteSpace(TranscriptFormatter::cleanTranscript(transcript()));
     if (!cleaned.isEmpty()) {
         const auto first = TranscriptFormatter::firstSentence(cleaned);
         auto rest = cleaned;
@@ -181,10 +201,10 @@ QString Note::preview() const
 
 QString Note::formattedTranscript() const
 {
-    const auto paragraphs = TranscriptFormatter::paragraphs(m_transcript, 42);
+    const auto paragraphs = TranscriptFormatter::paragraphs(transcript(), 42);
     if (!paragraphs.isEmpty())
         return paragraphs.join(QStringLiteral("\n\n"));
-    return TranscriptFormatter::cleanTranscript(m_transcript);
+    return TranscriptFormatter::cleanTranscript(transcript());
 }
 
 bool Note::hasDialogue() const

@@ -49,7 +49,7 @@ public:
 
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString &title);
-    [[nodiscard]] QString transcript() const { return m_transcript; }
+    [[nodiscard]] QString transcript() const;
     void setTranscript(const QString &transcript);
     [[nodiscard]] const QList<DialogueLine> &dialogue() const;
     void setDialogue(const QList<DialogueLine> &dialogue);
@@ -111,11 +111,14 @@ private:
     [[nodiscard]] QVariant detectedLanguageVariant() const;
     /** Keeps the stored JSON and decodes it on first use (opening a large library stays fast). */
     void setDialogueJson(const QByteArray &json);
+    /** Transcript and dialogue are read from the store on first use (opening a large library stays fast). */
+    void ensureBody() const;
     void attachAction(ActionItem *action);
     void detachAction(ActionItem *action);
 
     QString m_title;
     QString m_transcript;
+    mutable bool m_bodyLoaded = true;
     mutable std::optional<QList<DialogueLine>> m_dialogue;
     mutable QByteArray m_dialogueJson;
     QMap<QString, QString> m_speakerNames;
