@@ -10,72 +10,48 @@ void saveIgnoringFailure(ModelContext &context)
     // A failed save leaves the change pending in memory; the next successful save writes it.
     (void)context.save();
 }
-}
 
-void moveToTrash(ModelContext &context, Note *note)
+void markDeleted(ModelContext &context, Record *record, const QDateTime &deletedAt)
 {
-    if (!note)
+    if (!record)
         return;
-    note->setDeletedAt(QDateTime::currentDateTimeUtc());
+    record->setDeletedAt(deletedAt);
     saveIgnoringFailure(context);
 }
 
-void restore(ModelContext &context, Note *note)
+void removeRecord(ModelContext &context, Record *record)
 {
-    if (!note)
+    if (!record)
         return;
-    note->setDeletedAt({});
+    context.remove(record);
     saveIgnoringFailure(context);
 }
 
-void deletePermanently(ModelContext &context, Note *note)
+template <typename Keep> void removeNotes(ModelContext &context, Keep keep)
 {
-    if (!note)
-        return;
-    context.remove(note);
+    FetchDescriptor<Note> doomed;
+    doomed.predicate = [&keep](const Note &note) { return !keep(note); };
+    for (auto *note : context.fetch(doomed))
+        context.remove(note);
     saveIgnoringFailure(context);
+}
 }
 
-void moveToTrash(ModelContext &context, ActionItem *task)
-{
-    if (!task)
-        return;
-    task->setDeletedAt(QDateTime::currentDateTimeUtc());
-    saveIgnoringFailure(context);
-}
-
-void restore(ModelContext &context, ActionItem *task)
-{
-    if (!task)
-        return;
-    task->setDeletedAt({});
-    saveIgnoringFailure(context);
-}
-
-void deletePermanently(ModelContext &context, ActionItem *task)
-{
-    if (!task)
-        return;
-    context.remove(task);
-    saveIgnoringFailure(context);
-}
+void moveToTrash(ModelContext &context, Note *note) { markDeleted(context, note, QDateTime::currentDateTimeUtc()); }
+void restore(ModelContext &context, Note *note) { markDeleted(context, note, {}); }
+void deletePermanently(ModelContext &context, Note *note) { removeRecord(context, note); }
+void moveToTrash(ModelContext &context, ActionItem *task) { markDeleted(context, task, QDateTime::currentDateTimeUtc()); }
+void restore(ModelContext &context, ActionItem *task) { markDeleted(context, task, {}); }
+void deletePermanently(ModelContext &context, ActionItem *task) { removeRecord(context, task); }
 
 void emptyTrash(ModelContext &context)
 {
-    FetchDescriptor<Note> trashedNotes;
-    trashedNotes.predicate = [](const Note &note) { return note.deletedAt().isValid(); };
-    const auto trashed = context.fetch(trashedNotes);
-    for (auto *note : trashed)
-        context.remove(note);
-    saveIgnoringFailure(context);
+    removeNotes(context, [](const Note &note) { return !note.deletedAt().isValid(); });
 }
 
 void eraseLibrary(ModelContext &context)
 {
-    const auto notes = context.fetch<Note>();
-    for (auto *note : notes)
-        context.remove(note);
-    saveIgnoringFailure(context);
+    removeNotes(context, [](const Note &) { return false; });
 }
 
 } // namespace LibraryOperations
