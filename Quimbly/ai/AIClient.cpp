@@ -209,7 +209,7 @@ QCoro::AsyncGenerator<QString> streamImpl(
     AIClient client, QList<AIChatMessage> messages, double temperature, int maxTokens)
 {
     if (client.provider == AIProvider::google) {
-        AICompletion completion = co_await completeImpl(client, messages, temperature, maxTokens);
+        AICompletion completion = co_await client.complete(messages, temperature, maxTokens);
         co_yield completion.text;
         co_return;
     }
@@ -253,14 +253,17 @@ AIClient::AIClient(AIProvider provider, QString apiKey, QString model)
 {
 }
 
-QCoro::Task<AICompletion> AIClient::complete(QList<AIChatMessage> messages, double temperature, int maxTokens) const
+// Not coroutines themselves: the implementations take copies, so callers may pass temporaries.
+QCoro::Task<AICompletion> AIClient::complete(
+    const QList<AIChatMessage> &messages, double temperature, int maxTokens) const
 {
-    return completeImpl(*this, std::move(messages), temperature, maxTokens);
+    return completeImpl(*this, messages, temperature, maxTokens);
 }
 
-QCoro::AsyncGenerator<QString> AIClient::stream(QList<AIChatMessage> messages, double temperature, int maxTokens) const
+QCoro::AsyncGenerator<QString> AIClient::stream(
+    const QList<AIChatMessage> &messages, double temperature, int maxTokens) const
 {
-    return streamImpl(*this, std::move(messages), temperature, maxTokens);
+    return streamImpl(*this, messages, temperature, maxTokens);
 }
 
 QString AIClient::extractErrorMessage(const QByteArray &body)

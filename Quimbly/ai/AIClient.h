@@ -27,13 +27,13 @@ public:
 
     /** One request, the whole answer back. */
     [[nodiscard]] QCoro::Task<AICompletion> complete(
-        QList<AIChatMessage> messages, double temperature, int maxTokens) const;
+        const QList<AIChatMessage> &messages, double temperature, int maxTokens) const;
     /**
      * The answer as pieces of new text, in order. Nothing is sent before the first read; destroying the
      * generator aborts the request. Gemini answers are not streamed: the whole answer comes as one piece.
      */
     [[nodiscard]] QCoro::AsyncGenerator<QString> stream(
-        QList<AIChatMessage> messages, double temperature, int maxTokens) const;
+        const QList<AIChatMessage> &messages, double temperature, int maxTokens) const;
 
     [[nodiscard]] static QString extractErrorMessage(const QByteArray &body);
     /** The one network access manager all AI requests go through (created on first use, in that thread). */

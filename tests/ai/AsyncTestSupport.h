@@ -85,3 +85,15 @@ inline QCoro::Task<QStringList> collect(QCoro::AsyncGenerator<QString> stream, i
     }
     co_return pieces;
 }
+
+inline QCoro::Task<bool> completedTask(QCoro::Task<> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+/** Runs a task without a result; the value is true when it ended without throwing. */
+inline Outcome<bool> runTask(QCoro::Task<> task, int timeoutMs = 15000)
+{
+    return runTask(completedTask(std::move(task)), timeoutMs);
+}
