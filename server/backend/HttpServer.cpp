@@ -38,6 +38,15 @@ void HttpConnection::fail(int status, const QString &message)
 
 void HttpConnection::readRequests()
 {
+    if (m_state == State::Discard) {
+        m_idle.start();
+        m_discardLeft -= m_socket->read(m_discardLeft).size();
+        if (m_discardLeft <= 0) {
+            m_state = State::Closing;
+            m_socket->disconnectFromHost();
+        }
+        return;
+    }
     while (true) {
         if (m_state == State::Head) {
             const QByteArray peeked = m_socket->peek(kMaxHeadBytes + 4);
@@ -69,13 +78,20 @@ void HttpConnection::readRequests()
                 return fail(411, QStringLiteral("chunked bodies are not accepted; send Content-Length"));
             m_bodyLength = m_request.contentLength();
             if (m_bodyLength > m_server->maxBodyBytes()) {
-                m_state = State::Closing;
                 m_socket->write(HttpResponse::error(413, QStringLiteral("PGRST413"),
                     QStringLiteral("Request body is larger than %1 bytes").arg(m_server->maxBodyBytes()))
                                     .serialize(false));
-                m_socket->disconnectFromHost();
-                return;
+                // Reading the rest lets the client see the answer instead of a reset; a huge body is cut off.
+                if (m_bodyLength > 16 * m_server->maxBodyBytes()) {
+                    m_state = State::Closing;
+                    m_socket->disconnectFromHost();
+                    return;
+                }
+                m_state = State::Discard;
+                m_discardLeft = m_bodyLength;
             }
+            if (m_state == State::Discard)
+                return readRequests();
             m_state = State::Body;
         }
         if (m_state == State::Body) {

@@ -27,13 +27,14 @@ private:
     void readRequests();
     void fail(int status, const QString &message);
 
-    enum class State { Head, Body, Busy, Closing };
+    enum class State { Head, Body, Busy, Discard, Closing };
     QTcpSocket *m_socket;
     HttpServer *m_server;
     quint64 m_id;
     State m_state = State::Head;
     HttpRequest m_request;
     qint64 m_bodyLength = 0;
+    qint64 m_discardLeft = 0;
     QTimer m_idle;
 };
 

@@ -329,8 +329,10 @@ bool RestQuery::parseUpsert(const TableSchema &table, const QueryPairs &query, c
             keys.insert(it.key());
         }
     }
+    // Every column is written: one left out of a row is stored as NULL, so clearing an optional value on the
+    // client clears it here too. Only the owner may be left out everywhere; it then comes from the caller's token.
     for (const ColumnSchema &c : table.columns) {
-        if (keys.contains(c.name))
+        if (c.name != u"user_id" || keys.contains(c.name))
             out.columns.append(c.name);
     }
     out.rowCount = int(rows.size());
