@@ -16,6 +16,8 @@ Q_LOGGING_CATEGORY(lcSystemAudio, "com.zelkor.quimbly.systemaudio")
 namespace {
 /** How long an ended playback stream's recording may still deliver its last audio before it is closed. */
 constexpr int inputTailMs = 2500;
+/** Audio a playback stream's recording gathers before it is mixed in: 100 ms absorbs the delivery jitter. */
+constexpr size_t mixCushion = 1600;
 }
 
 QString SystemAudioRecorder::CaptureError::localizedDescription() const
@@ -174,16 +176,22 @@ QList<uint32_t> SystemAudioRecorder::capturedSinkInputs() const
 
 void SystemAudioRecorder::mix(qsizetype count)
 {
-    // Loop thread, loop lock held: the device produced `count` samples of time; each other stream adds what it
-    // has of them. A stream that is behind keeps its remainder for the next round, so nothing of it is lost.
+    // Loop thread, loop lock held: the device produced `count` samples of time; each other stream adds as much
+    // of its own audio. Each stream runs a cushion behind the device, so its fragments arriving a little late or
+    // early never leave a gap; whatever is left waits for the next round, so nothing of it is lost.
     m_mixBuffer.assign(size_t(count), 0.0f);
     for (auto it = m_fifos.begin(); it != m_fifos.end();) {
-        std::vector<float> &pending = it->second->pending;
-        const size_t take = std::min(pending.size(), size_t(count));
+        InputFifo &fifo = *it->second;
+        std::vector<float> &pending = fifo.pending;
+        if (!fifo.primed && (pending.size() >= mixCushion || fifo.ended))
+            fifo.primed = true;
+        const size_t take = fifo.primed ? std::min(pending.size(), size_t(count)) : 0;
+        if (fifo.primed && take < size_t(count) && !fifo.ended)
+            fifo.primed = false; // ran dry (paused playback): build the cushion again
         for (size_t i = 0; i < take; ++i)
             m_mixBuffer[i] += pending[i];
         pending.erase(pending.begin(), pending.begin() + qsizetype(take));
-        if (it->second->ended && pending.empty())
+        if (fifo.ended && pending.empty())
             it = m_fifos.erase(it);
         else
             ++it;
@@ -197,8 +205,10 @@ void SystemAudioRecorder::flushPending()
 {
     m_connection->lockLoop();
     size_t longest = 0;
-    for (const auto &[index, fifo] : m_fifos)
+    for (const auto &[index, fifo] : m_fifos) {
         longest = std::max(longest, fifo->pending.size());
+        fifo->ended = true;
+    }
     if (longest > 0)
         mix(qsizetype(longest));
     m_fifos.clear();

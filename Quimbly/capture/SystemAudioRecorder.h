@@ -95,6 +95,8 @@ Q_SIGNALS:
 private:
     struct InputFifo {
         std::vector<float> pending;
+        /** Holds back until a cushion has built up, so delivery jitter does not cut gaps into the audio. */
+        bool primed = false;
         bool ended = false;
     };
 
