@@ -62,6 +62,11 @@ void MicrophoneCapture::stop()
     m_sourceName.clear();
 }
 
+quint64 MicrophoneCapture::overflows() const
+{
+    return m_stream ? m_stream->overflows() : 0;
+}
+
 bool MicrophoneCapture::isRecording() const
 {
     return m_stream != nullptr;

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
     /** The source being recorded (empty when not recording). */
     [[nodiscard]] QString sourceName() const { return m_sourceName; }
+    /** Times the server dropped audio of this recording because it was read too slowly. */
+    [[nodiscard]] quint64 overflows() const;
 
     /** Every sample of the current recording, 16 kHz mono. */
     [[nodiscard]] std::vector<float> samples() const;

@@ -174,6 +174,14 @@ QList<uint32_t> SystemAudioRecorder::capturedSinkInputs() const
     return out;
 }
 
+quint64 SystemAudioRecorder::overflows() const
+{
+    quint64 total = m_clock ? m_clock->overflows() : 0;
+    for (const auto &[index, stream] : m_inputs)
+        total += stream->overflows();
+    return total;
+}
+
 void SystemAudioRecorder::mix(qsizetype count)
 {
     // Loop thread, loop lock held: the device produced `count` samples of time; each other stream adds as much

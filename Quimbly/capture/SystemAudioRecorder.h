@@ -87,6 +87,8 @@ public:
     [[nodiscard]] QString capturedSink() const { return m_sinkName; }
     /** Playback streams currently recorded (other applications' streams on the captured device). */
     [[nodiscard]] QList<uint32_t> capturedSinkInputs() const;
+    /** Times the server dropped device audio because it was read too slowly. */
+    [[nodiscard]] quint64 overflows() const;
 
 Q_SIGNALS:
     /** The first audio has arrived from the device (a null sink delivers it up to two seconds late). */

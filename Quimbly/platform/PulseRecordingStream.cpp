@@ -73,6 +73,7 @@ bool PulseRecordingStream::start(const QString &sourceName, uint32_t monitorSink
     stop();
     m_error.clear();
     m_delivered = 0;
+    m_overflows = 0;
     if (!m_connection->connectToServer()) {
         m_error = m_connection->errorString();
         return false;
@@ -89,6 +90,9 @@ bool PulseRecordingStream::start(const QString &sourceName, uint32_t monitorSink
     m_stopping = false;
     pa_stream_set_state_callback(m_stream, &PulseRecordingStream::stateCallback, this);
     pa_stream_set_read_callback(m_stream, &PulseRecordingStream::readCallback, this);
+    pa_stream_set_overflow_callback(
+        m_stream, [](pa_stream *, void *userdata) { ++static_cast<PulseRecordingStream *>(userdata)->m_overflows; },
+        this);
     if (monitorSinkInput != PA_INVALID_INDEX)
         pa_stream_set_monitor_stream(m_stream, monitorSinkInput);
 
@@ -130,6 +134,7 @@ void PulseRecordingStream::release()
     m_stopping = true;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_overflow_callback(m_stream, nullptr, nullptr);
     if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
         pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] uint32_t index() const { return m_index; }
     /** Samples delivered so far, including silence put in for holes. */
     [[nodiscard]] quint64 samplesDelivered() const { return m_delivered.load(); }
+    /** Times the server had to throw audio away because this client read too slowly. */
+    [[nodiscard]] quint64 overflows() const { return m_overflows.load(); }
 
 Q_SIGNALS:
     /** The first audio has arrived (a null sink's monitor takes up to two seconds to deliver it). */
@@ -61,4 +63,5 @@ private:
     uint32_t m_index = UINT32_MAX;
     bool m_stopping = false;
     std::atomic<quint64> m_delivered { 0 };
+    std::atomic<quint64> m_overflows { 0 };
 };
