@@ -65,12 +65,13 @@ QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> SystemAudioRecorde
 
     m_connection->subscribe({ PulseConnection::Facility::sinkInput });
 
-    // The device's whole monitor paces the mix; its own content (which includes our playback) is not used.
+    // The device's whole monitor paces the mix; its own content (which includes our playback) is not used. The
+    // streams are pinned: if the device goes away the server would otherwise move them, to the microphone even.
     auto clock = std::make_unique<PulseRecordingStream>(m_connection.get());
     clock->setDataHandler([this](const float *, qsizetype count) { mix(count); });
     connect(clock.get(), &PulseRecordingStream::failed, this, &SystemAudioRecorder::onStreamFailed);
     connect(clock.get(), &PulseRecordingStream::firstData, this, &SystemAudioRecorder::firstData);
-    if (!clock->start(sink->monitorSourceName, UINT32_MAX, QStringLiteral("Call audio")))
+    if (!clock->start(sink->monitorSourceName, UINT32_MAX, QStringLiteral("Call audio"), true))
         co_return CaptureError::system(clock->errorString());
     m_sinkName = sink->name;
     m_sinkIndex = sink->index;
@@ -144,7 +145,7 @@ void SystemAudioRecorder::startInput(uint32_t sinkInput)
     connect(stream.get(), &PulseRecordingStream::failed, this, [this, sinkInput] { endInput(sinkInput); });
     const QString monitor = m_connection->sinkInfo(m_sinkName).value_or(PulseSinkInfo {}).monitorSourceName;
     if (monitor.isEmpty()
-        || !stream->start(monitor, sinkInput, QStringLiteral("Call audio of stream %1").arg(sinkInput))) {
+        || !stream->start(monitor, sinkInput, QStringLiteral("Call audio of stream %1").arg(sinkInput), true)) {
         return; // the playback ended before we could attach; nothing of it is missed but those milliseconds
     }
     m_connection->lockLoop();

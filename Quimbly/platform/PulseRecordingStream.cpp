@@ -68,7 +68,8 @@ void PulseRecordingStream::readCallback(pa_stream *stream, size_t, void *userdat
     }
 }
 
-bool PulseRecordingStream::start(const QString &sourceName, uint32_t monitorSinkInput, const QString &streamName)
+bool PulseRecordingStream::start(
+    const QString &sourceName, uint32_t monitorSinkInput, const QString &streamName, bool pinned)
 {
     stop();
     m_error.clear();
@@ -102,8 +103,8 @@ bool PulseRecordingStream::start(const QString &sourceName, uint32_t monitorSink
     attributes.prebuf = uint32_t(-1);
     attributes.minreq = uint32_t(-1);
     attributes.fragsize = uint32_t(sampleRate / 50 * sizeof(float)); // 20 ms
-    const auto flags
-        = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
+        | PA_STREAM_INTERPOLATE_TIMING | (pinned ? PA_STREAM_DONT_MOVE : 0));
     const QByteArray source = sourceName.toUtf8();
     bool ok
         = pa_stream_connect_record(m_stream, source.isEmpty() ? nullptr : source.constData(), &attributes, flags) >= 0;

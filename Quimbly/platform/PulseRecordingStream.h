@@ -29,10 +29,11 @@ public:
 
     /**
      * Connects to the named source and waits until the server accepts the stream. With a sink-input index, only
-     * that playback stream's audio is recorded (the source must be the monitor of the sink it plays on).
+     * that playback stream's audio is recorded (the source must be the monitor of the sink it plays on). A pinned
+     * stream ends (failed()) when its source goes away; otherwise the server moves it to another source.
      */
     bool start(const QString &sourceName, uint32_t monitorSinkInput = UINT32_MAX,
-        const QString &streamName = QStringLiteral("Recording"));
+        const QString &streamName = QStringLiteral("Recording"), bool pinned = false);
     /** Disconnects; once it returns the data handler is not called again. Safe to call when not started. */
     void stop();
 

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void stopWithoutStartDoesNothing();
     void noDisplayErrorUsesTheLinuxWording();
     void capturesOtherApplicationsButNotItsOwnPlayback();
+    void logsWhenTheDeviceGoesAway();
 };
 
 void SystemAudioRecorderTest::discardTrimsTheRollingBuffer_data()
@@ -222,6 +224,24 @@ void SystemAudioRecorderTest::capturesOtherApplicationsButNotItsOwnPlayback()
     // The level meter saw the speech.
     const float speechLevel = rms(captured.data() + match.offset, speech.size()) * 4.0f;
     QVERIFY(speechLevel > 0.1f);
+}
+
+void SystemAudioRecorderTest::logsWhenTheDeviceGoesAway()
+{
+    const QString module = run(QStringLiteral("pactl"), { "load-module", "module-null-sink", "sink_name=speakers" });
+    QVERIFY(!module.isEmpty());
+    QVERIFY(pactl({ "set-default-sink", "speakers" }));
+    SystemAudioRecorder recorder;
+    const auto error = wait(recorder.start());
+    pactl({ "set-default-sink", "vsink" });
+    QVERIFY(!error);
+    QCOMPARE(recorder.capturedSink(), QStringLiteral("speakers"));
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^SCStream parou: .+")));
+    QVERIFY(pactl({ "unload-module", module }));
+    QTest::qWait(500); // the log line arrives through the event loop; ignoreMessage fails the test if it did not
+    wait(recorder.stop()); // stopping after the loss is quiet and keeps the buffers
+    QVERIFY(!recorder.isCapturing());
 }
 
 QTEST_GUILESS_MAIN(SystemAudioRecorderTest)
