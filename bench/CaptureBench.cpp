@@ -1,6 +1,6 @@
 // Capture cost and completeness: records the microphone and then the call audio for a while, with audio playing
 // into both, and prints the CPU time used (as a share of one core) and how many samples arrived against the wall
-// clock. Run inside scripts/with-services. Usage: quimbly-capture-bench [seconds per phase, default 20]
+// clock. Run inside scripts/with-services. Usage: capture_bench [seconds per phase, default 20]
 
 #include "MicrophoneCapture.h"
 #include "SystemAudioRecorder.h"
