@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Models.h"
+
+#include <span>
+#include <vector>
+
+namespace diarization {
+
+/** Per-frame analysis of a whole recording: log energy and cepstra, frames every 10 ms. */
+struct Features {
+    static constexpr int dimension = Models::cepstra;
+    long frames = 0;
+    std::vector<float> energyDb; // frames
+    std::vector<float> cepstra; // frames x dimension, row-major
+
+    [[nodiscard]] const float *row(long frame) const { return cepstra.data() + frame * dimension; }
+};
+
+/** Computes features of 16 kHz samples one frame at a time, so memory grows only with the frame count. */
+[[nodiscard]] Features computeFeatures(const Models &models, std::span<const float> samples);
+
+} // namespace diarization
