@@ -2,7 +2,7 @@
 // (generated with espeak-ng on first use); given a folder it scores every <name>.wav there against
 // <name>.rttm. Prints DER and real-time factor per conversation and, last, one overall line.
 //
-//   diarization_eval [--count N] [--set DIR] [FOLDER]
+//   diarization_eval [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
@@ -62,6 +62,49 @@ std::vector<Item> folderSet(const fs::path &folder)
     return items;
 }
 
+bool setParameter(Config &config, const std::string &assignment)
+{
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos)
+        return false;
+    const std::string name = assignment.substr(0, eq);
+    const double value = std::atof(assignment.c_str() + eq + 1);
+    struct Field {
+        const char *name;
+        double Config::*member;
+    };
+    static const Field fields[] = {
+        { "speechThresholdRatio", &Config::speechThresholdRatio },
+        { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
+        { "speechGapFillSeconds", &Config::speechGapFillSeconds },
+        { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
+        { "speechPaddingSeconds", &Config::speechPaddingSeconds },
+        { "changeWindowSeconds", &Config::changeWindowSeconds },
+        { "minimumChangeSegmentSeconds", &Config::minimumChangeSegmentSeconds },
+        { "changePenalty", &Config::changePenalty },
+        { "clusterPenalty", &Config::clusterPenalty },
+        { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
+        { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
+        { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
+        { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
+    };
+    for (const auto &f : fields)
+        if (name == f.name) {
+            config.*f.member = value;
+            return true;
+        }
+    if (name == "mixtureComponents")
+        config.mixtureComponents = int(value);
+    else if (name == "resegmentationPasses")
+        config.resegmentationPasses = int(value);
+    else if (name == "maximumClusteringItems")
+        config.maximumClusteringItems = std::size_t(value);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,16 +112,19 @@ int main(int argc, char **argv)
     int count = 20;
     fs::path set = DIARIZATION_SET_DIR;
     fs::path folder;
+    Config config = defaultConfig();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--count" && i + 1 < argc)
             count = std::max(1, std::atoi(argv[++i]));
         else if (a == "--set" && i + 1 < argc)
             set = argv[++i];
+        else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
+            ++i;
         else if (!a.empty() && a[0] != '-')
             folder = a;
         else {
-            std::fprintf(stderr, "usage: %s [--count N] [--set DIR] [FOLDER]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n", argv[0]);
             return 2;
         }
     }
@@ -95,7 +141,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Manager manager(defaultConfig());
+    Manager manager(config);
     try {
         manager.initialize(prepareModels());
     } catch (const std::exception &e) {

@@ -7,9 +7,13 @@
 
 namespace diarization {
 
-/** Per-frame analysis of a whole recording: log energy and cepstra, frames every 10 ms. */
+/**
+ * Per-frame analysis of a whole recording, frames every 10 ms: log energy, and a feature vector of the
+ * cepstra followed by the log pitch (interpolated through unvoiced frames, since a speaker's pitch range
+ * is one of the clearest marks of the voice).
+ */
 struct Features {
-    static constexpr int dimension = Models::cepstra;
+    static constexpr int dimension = Models::cepstra + 1;
     long frames = 0;
     std::vector<float> energyDb; // frames
     std::vector<float> cepstra; // frames x dimension, row-major

@@ -351,6 +351,69 @@ void viterbi(const Features &features, const std::vector<Span> &speech, const st
     }
 }
 
+/**
+ * Per-frame cross-likelihood distance between two speakers: how much worse each one's frames fit the
+ * other's model than their own. Independent of how much each speaker said.
+ */
+double crossDistance(const std::vector<std::vector<const float *>> &frames, const std::vector<DiagonalGmm> &models,
+    std::size_t a, std::size_t b)
+{
+    auto side = [&](std::size_t own, std::size_t other) {
+        double sum = 0;
+        for (const float *x : frames[own])
+            sum += models[own].logLikelihood(x) - models[other].logLikelihood(x);
+        return frames[own].empty() ? 0.0 : sum / double(frames[own].size());
+    };
+    return side(a, b) + side(b, a);
+}
+
+/** Merges speakers whose models are closer than `threshold`, closest pair first; returns the new count. */
+int mergeSimilarSpeakers(const Features &features, const std::vector<Span> &speech, std::vector<std::uint8_t> &labels,
+    int speakers, int components, double threshold)
+{
+    constexpr long sampleFrames = 3000;
+    while (speakers > 1) {
+        auto models = trainSpeakers(features, speech, labels, speakers, components);
+        std::vector<std::vector<const float *>> frames(static_cast<std::size_t>(speakers));
+        std::vector<long> counts(static_cast<std::size_t>(speakers), 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f)
+                if (labels[std::size_t(f)] != unlabelled)
+                    ++counts[labels[std::size_t(f)]];
+        std::vector<long> seen(static_cast<std::size_t>(speakers), 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f) {
+                const auto s = labels[std::size_t(f)];
+                if (s == unlabelled)
+                    continue;
+                const long stride = std::max(1L, counts[s] / sampleFrames);
+                if (seen[s]++ % stride == 0)
+                    frames[s].push_back(features.row(f));
+            }
+        double best = std::numeric_limits<double>::max();
+        std::size_t bi = 0, bj = 0;
+        for (std::size_t i = 0; i < std::size_t(speakers); ++i)
+            for (std::size_t j = i + 1; j < std::size_t(speakers); ++j) {
+                const double d = crossDistance(frames, models, i, j);
+                if (d < best) {
+                    best = d;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        if (best >= threshold)
+            break;
+        for (auto &l : labels) {
+            if (l == bj)
+                l = std::uint8_t(bi);
+            else if (l != unlabelled && l > bj)
+                --l;
+        }
+        --speakers;
+    }
+    return speakers;
+}
+
 } // namespace
 
 Config defaultConfig() { return Config {}; }
@@ -412,7 +475,8 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
         itemSegment.push_back(std::size_t(-1));
     }
     const auto clusterLabels
-        = agglomerate(items, m_config.clusterPenalty, std::max<std::size_t>(8, m_config.maximumClusteringItems), 1);
+        = agglomerate(items, m_config.clusterPenalty, std::max<std::size_t>(8, m_config.maximumClusteringItems),
+            std::numeric_limits<std::size_t>::max());
     int speakers = 0;
     for (int l : clusterLabels)
         speakers = std::max(speakers, l + 1);
@@ -428,6 +492,13 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
             const auto &s = segments[itemSegment[k]];
             std::fill(labels.begin() + s.begin, labels.begin() + s.end, label);
         }
+    }
+
+    if (speakers > 1 && m_config.speakerMergeDistance > 0) {
+        viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, m_config.mixtureComponents),
+            m_config.speakerSwitchPenalty, labels);
+        speakers = mergeSimilarSpeakers(
+            features, speech, labels, speakers, m_config.mixtureComponents, m_config.speakerMergeDistance);
     }
 
     const long minimumSpeaker = framesFor(m_config.minimumSpeakerSeconds);

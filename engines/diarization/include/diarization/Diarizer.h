@@ -48,9 +48,12 @@ struct Config {
     double changePenalty = 1.0;
 
     // Clustering.
-    double clusterPenalty = 1.2;
+    double clusterPenalty = 1.5;
     double minimumClusteredSegmentSeconds = 1.0;
     std::size_t maximumClusteringItems = 400; ///< bounds the pairwise table; larger sets are clustered in blocks
+
+    /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
+    double speakerMergeDistance = 0;
 
     // Resegmentation.
     int mixtureComponents = 12;
