@@ -159,14 +159,12 @@ int main(int argc, char **argv)
             auto audio = eval::readWav(item.wav);
             const auto reference = eval::readRttm(item.rttm);
             // The application hands the engine 16 kHz audio; other rates are converted first.
-            std::vector<float> samples = audio.sampleRate == 16000
-                ? std::move(audio.samples)
-                : resample(audio.samples, audio.sampleRate, 16000);
+            std::vector<float> samples = audio.sampleRate == 16000 ? std::move(audio.samples)
+                                                                   : resample(audio.samples, audio.sampleRate, 16000);
             const double seconds = double(samples.size()) / 16000;
             const auto started = std::chrono::steady_clock::now();
             const auto result = manager.performCompleteDiarization(samples, 16000);
-            const double elapsed
-                = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::vector<eval::Turn> hypothesis;
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });

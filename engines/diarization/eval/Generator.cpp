@@ -62,11 +62,11 @@ constexpr const char *words[] = { "the", "project", "meeting", "we", "should", "
     "customer", "feedback", "was", "really", "positive", "about", "new", "design", "I", "think", "team", "can",
     "finish", "report", "before", "Friday", "maybe", "ask", "Sarah", "numbers", "quarter", "sales", "grew", "slowly",
     "but", "steadily", "need", "more", "time", "for", "testing", "release", "plan", "looks", "good", "to", "me",
-    "let's", "schedule", "call", "with", "supplier", "prices", "went", "up", "again", "this", "month", "what",
-    "do", "you", "mean", "by", "that", "exactly", "morning", "office", "server", "migration", "went", "smoothly",
-    "marketing", "wants", "a", "bigger", "launch", "event", "in", "spring", "our", "users", "keep", "asking",
-    "offline", "mode", "honestly", "it", "is", "hard", "estimate", "and", "then", "they", "will", "decide",
-    "tomorrow", "afternoon", "lunch", "contract", "signed", "yesterday", "evening" };
+    "let's", "schedule", "call", "with", "supplier", "prices", "went", "up", "again", "this", "month", "what", "do",
+    "you", "mean", "by", "that", "exactly", "morning", "office", "server", "migration", "went", "smoothly", "marketing",
+    "wants", "a", "bigger", "launch", "event", "in", "spring", "our", "users", "keep", "asking", "offline", "mode",
+    "honestly", "it", "is", "hard", "estimate", "and", "then", "they", "will", "decide", "tomorrow", "afternoon",
+    "lunch", "contract", "signed", "yesterday", "evening" };
 
 constexpr const char *backchannels[] = { "yeah", "right", "okay", "sure", "really", "exactly", "no", "wow", "great" };
 

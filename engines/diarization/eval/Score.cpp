@@ -19,9 +19,8 @@ std::vector<int> bestAssignment(const std::vector<std::vector<double>> &weights)
     const std::size_t n = std::max(rows, cols);
     if (n == 0)
         return {};
-    auto cost = [&](std::size_t i, std::size_t j) {
-        return (i < rows && j < weights[i].size()) ? -weights[i][j] : 0.0;
-    };
+    auto cost
+        = [&](std::size_t i, std::size_t j) { return (i < rows && j < weights[i].size()) ? -weights[i][j] : 0.0; };
     const double inf = std::numeric_limits<double>::infinity();
     std::vector<double> u(n + 1, 0), v(n + 1, 0);
     std::vector<std::size_t> p(n + 1, 0), way(n + 1, 0);

@@ -125,7 +125,7 @@ std::vector<float> trackPitch(std::span<const float> samples, long frames)
         if (f < frames && logPitch[std::size_t(f)] == 0)
             continue;
         const float before = previous >= 0 ? logPitch[std::size_t(previous)]
-            : (f < frames ? logPitch[std::size_t(f)] : std::log(150.0f));
+                                           : (f < frames ? logPitch[std::size_t(f)] : std::log(150.0f));
         const float after = f < frames ? logPitch[std::size_t(f)] : before;
         for (long g = previous + 1; g < f; ++g)
             logPitch[std::size_t(g)] = before + (after - before) * float(g - previous) / float(f - previous);

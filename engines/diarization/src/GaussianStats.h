@@ -7,8 +7,7 @@
 namespace diarization {
 
 /** Sufficient statistics of a full-covariance Gaussian over D-dimensional frames. */
-template<int D>
-struct GaussianStats {
+template <int D> struct GaussianStats {
     double count = 0;
     std::array<double, D> sum {};
     std::array<double, D * D> squares {}; // upper triangle used

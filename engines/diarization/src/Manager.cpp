@@ -26,7 +26,10 @@ struct Span {
     [[nodiscard]] long length() const { return end - begin; }
 };
 
-long framesFor(double seconds) { return std::max(0L, std::lround(seconds / Models::frameSeconds)); }
+long framesFor(double seconds)
+{
+    return std::max(0L, std::lround(seconds / Models::frameSeconds));
+}
 
 double percentile(std::vector<float> values, double p)
 {
@@ -171,8 +174,8 @@ void splitAtSpeakerChanges(const Features &features, Span region, const Config &
     std::sort(candidates.begin(), candidates.end(), [](auto a, auto b) { return a.score > b.score; });
     std::vector<long> cuts;
     for (const auto &c : candidates) {
-        const bool clear = std::none_of(
-            cuts.begin(), cuts.end(), [&](long cut) { return std::abs(cut - c.frame) < minimum; });
+        const bool clear
+            = std::none_of(cuts.begin(), cuts.end(), [&](long cut) { return std::abs(cut - c.frame) < minimum; });
         if (clear)
             cuts.push_back(c.frame);
     }
@@ -416,14 +419,20 @@ int mergeSimilarSpeakers(const Features &features, const std::vector<Span> &spee
 
 } // namespace
 
-Config defaultConfig() { return Config {}; }
+Config defaultConfig()
+{
+    return Config {};
+}
 
 Manager::Manager(Config config)
     : m_config(config)
 {
 }
 
-void Manager::initialize(std::shared_ptr<const Models> models) { m_models = std::move(models); }
+void Manager::initialize(std::shared_ptr<const Models> models)
+{
+    m_models = std::move(models);
+}
 
 Result Manager::performCompleteDiarization(std::span<const float> samples, int sampleRate, double atTime) const
 {
@@ -474,9 +483,8 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
         items.push_back(stats);
         itemSegment.push_back(std::size_t(-1));
     }
-    const auto clusterLabels
-        = agglomerate(items, m_config.clusterPenalty, std::max<std::size_t>(8, m_config.maximumClusteringItems),
-            std::numeric_limits<std::size_t>::max());
+    const auto clusterLabels = agglomerate(items, m_config.clusterPenalty,
+        std::max<std::size_t>(8, m_config.maximumClusteringItems), std::numeric_limits<std::size_t>::max());
     int speakers = 0;
     for (int l : clusterLabels)
         speakers = std::max(speakers, l + 1);
@@ -561,8 +569,8 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
         int &name = names[std::size_t(run.speaker)];
         if (name == 0)
             name = ++named;
-        result.segments.push_back({ "S" + std::to_string(name), float(atTime + frameTime(run.begin)),
-            float(atTime + frameTime(run.end)) });
+        result.segments.push_back(
+            { "S" + std::to_string(name), float(atTime + frameTime(run.begin)), float(atTime + frameTime(run.end)) });
     }
     result.speakerCount = named;
     return result;

@@ -7,8 +7,14 @@ namespace diarization {
 
 namespace {
 
-double hertzToMel(double hz) { return 1127.0 * std::log(1.0 + hz / 700.0); }
-double melToHertz(double mel) { return 700.0 * (std::exp(mel / 1127.0) - 1.0); }
+double hertzToMel(double hz)
+{
+    return 1127.0 * std::log(1.0 + hz / 700.0);
+}
+double melToHertz(double mel)
+{
+    return 700.0 * (std::exp(mel / 1127.0) - 1.0);
+}
 
 } // namespace
 
@@ -69,8 +75,8 @@ std::shared_ptr<const Models> prepareModels()
     models->dct.resize(Models::cepstra * Models::melBands);
     for (int c = 0; c < Models::cepstra; ++c)
         for (int m = 0; m < Models::melBands; ++m)
-            models->dct[c * Models::melBands + m] = float(
-                std::sqrt(2.0 / Models::melBands) * std::cos(pi * (c + 1) * (m + 0.5) / Models::melBands));
+            models->dct[c * Models::melBands + m]
+                = float(std::sqrt(2.0 / Models::melBands) * std::cos(pi * (c + 1) * (m + 0.5) / Models::melBands));
     return models;
 }
 

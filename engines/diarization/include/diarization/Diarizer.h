@@ -91,8 +91,8 @@ public:
      * Diarizes mono samples at the given rate; segment times are offset by atTime. Speaker ids are
      * "S1", "S2", ... in order of first appearance. Throws Error on bad input or an uninitialised manager.
      */
-    [[nodiscard]] Result performCompleteDiarization(std::span<const float> samples, int sampleRate,
-        double atTime = 0) const;
+    [[nodiscard]] Result performCompleteDiarization(
+        std::span<const float> samples, int sampleRate, double atTime = 0) const;
 
 private:
     Config m_config;

@@ -58,8 +58,8 @@ struct Score {
  * confusion under the one-to-one speaker mapping that matches the most time. Time within `collar`
  * seconds of any reference turn boundary is not scored.
  */
-[[nodiscard]] Score scoreDiarization(const std::vector<Turn> &reference, const std::vector<Turn> &hypothesis,
-    double collar = 0.25);
+[[nodiscard]] Score scoreDiarization(
+    const std::vector<Turn> &reference, const std::vector<Turn> &hypothesis, double collar = 0.25);
 
 /** The one-to-one assignment of rows to columns that maximises the summed weight; -1 for unassigned rows. */
 [[nodiscard]] std::vector<int> bestAssignment(const std::vector<std::vector<double>> &weights);
