@@ -161,6 +161,7 @@ int main(int argc, char **argv)
             // The application hands the engine 16 kHz audio; other rates are converted first.
             std::vector<float> samples = audio.sampleRate == 16000 ? std::move(audio.samples)
                                                                    : resample(audio.samples, audio.sampleRate, 16000);
+            audio.samples = {}; // only the 16 kHz copy is needed from here on
             const double seconds = double(samples.size()) / 16000;
             const auto started = std::chrono::steady_clock::now();
             const auto result = manager.performCompleteDiarization(samples, 16000);
