@@ -59,11 +59,19 @@ std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold
     }
 
     std::vector<Chunk> result;
+    // Silence at the edges of a chunk only invites the recogniser to invent words: keep 200 ms of it.
+    constexpr size_t edgeFrames = 2;
     auto addChunk = [&](size_t beginFrame, size_t endFrame) {
-        const QList<float> part = frameLevels.mid(qsizetype(beginFrame), qsizetype(endFrame - beginFrame));
-        if (!hasVoice(part, silenceThreshold))
+        size_t first = beginFrame, last = endFrame;
+        while (first < last && frameLevels[qsizetype(first)] <= silenceThreshold)
+            ++first;
+        while (last > first && frameLevels[qsizetype(last - 1)] <= silenceThreshold)
+            --last;
+        if (first == last)
             return;
-        result.push_back({ beginFrame * frameLength, std::min(samples.size(), endFrame * frameLength) });
+        first = std::max(beginFrame, first >= edgeFrames ? first - edgeFrames : 0);
+        last = std::min(endFrame, last + edgeFrames);
+        result.push_back({ first * frameLength, std::min(samples.size(), last * frameLength) });
     };
 
     size_t start = 0;
@@ -76,12 +84,13 @@ std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold
             if (it != cuts.begin() && *std::prev(it) > start) {
                 end = *std::prev(it);
             } else {
-                size_t quietest = limit - 1;
-                for (size_t f = start + maxFrames / 2; f < limit; ++f) {
-                    if (frameLevels[qsizetype(f)] < frameLevels[qsizetype(quietest)])
+                // Ends the chunk after its quietest frame; the latest of equals, to keep chunks long.
+                size_t quietest = start + maxFrames / 2;
+                for (size_t f = quietest; f < limit; ++f) {
+                    if (frameLevels[qsizetype(f)] <= frameLevels[qsizetype(quietest)])
                         quietest = f;
                 }
-                end = std::max(start + 1, quietest);
+                end = quietest + 1;
             }
         }
         addChunk(start, end);

@@ -32,8 +32,9 @@ struct Chunk {
 };
 
 /**
- * Splits a recording at silences into chunks of at most maxSeconds each; chunks without any voice are
- * left out. A chunk that finds no silence to end at is cut at its quietest frame in the second half.
+ * Splits a recording at silences into chunks of at most maxSeconds each, trimmed to their voice plus 200 ms;
+ * chunks without any voice are left out. A chunk that finds no pause to end at is cut at its quietest
+ * frame in the second half of its window.
  */
 [[nodiscard]] std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold,
     double maxSeconds = 30.0);
