@@ -103,8 +103,10 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
             Q_EMIT progressChanged(std::min(1.0, double(part.pos()) / double(expected.size)));
         };
         auto connection = connect(reply, &QNetworkReply::readyRead, this, onData);
-        if (!reply->isFinished())
-            co_await qCoro(reply, &QNetworkReply::finished);
+        if (!reply->isFinished()) {
+            auto finished = qCoro(reply, &QNetworkReply::finished);
+            co_await finished;
+        }
         if (!self) {
             reply->deleteLater();
             co_return tr("The download was stopped.");
@@ -127,8 +129,11 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
             QFile::remove(partPath);
             co_return tr("The download of the speech model could not be resumed. Try again.");
         }
-        if (networkError != QNetworkReply::NoError || status < 200 || status >= 300)
+        if (networkError != QNetworkReply::NoError || status < 200 || status >= 300) {
+            if (QFileInfo(partPath).size() > 0)
+                co_return tr("The speech model could not be downloaded: %1. Try again to resume.").arg(networkMessage);
             co_return tr("The speech model could not be downloaded: %1").arg(networkMessage);
+        }
     }
 
     if (QFileInfo(partPath).size() != expected.size) {
@@ -137,7 +142,9 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
     }
     Q_EMIT progressChanged(1.0);
 
-    const QByteArray digest = co_await EngineThread::run([partPath] { return SpeechModelValidator::sha256(partPath); });
+    // Kept out of the co_await expression: GCC 12 destroys temporaries of such expressions twice.
+    QFuture<QByteArray> hashing = EngineThread::run([partPath] { return SpeechModelValidator::sha256(partPath); });
+    const QByteArray digest = co_await hashing;
     if (!self)
         co_return tr("The download was stopped.");
     if (digest != expected.sha256) {

@@ -63,7 +63,8 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
     if (!custom && !QFileInfo::exists(path)) {
         QUrl url = m_baseUrl;
         url.setPath(url.path() + QLatin1Char('/') + known.fileName);
-        const QString error = co_await m_downloader->download(url, path, known);
+        auto downloading = m_downloader->download(url, path, known);
+        const QString error = co_await downloading;
         if (!self)
             co_return SpeechEngineLoad { nullptr, QStringLiteral("cancelled") };
         if (!error.isEmpty()) {
@@ -74,9 +75,9 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
 
     // A file the user picked is checked by its structure; the default model by its published checksum.
     const std::optional<KnownSpeechModel> expected = custom ? std::nullopt : std::optional(known);
-    SpeechEngineLoad loaded = co_await EngineThread::run([factory = m_factory, path, expected] {
-        return factory(path, expected);
-    });
+    QFuture<SpeechEngineLoad> loading
+        = EngineThread::run([factory = m_factory, path, expected] { return factory(path, expected); });
+    SpeechEngineLoad loaded = co_await loading;
     if (!self)
         co_return loaded;
     if (!loaded.engine) {
