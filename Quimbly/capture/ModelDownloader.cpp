@@ -18,8 +18,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcWhisper)
 
 namespace {
 
-
-QString megabytes(qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 0); }
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 0);
+}
 
 } // namespace
 
@@ -30,7 +32,10 @@ ModelDownloader::ModelDownloader(QNetworkAccessManager *network, QObject *parent
 {
 }
 
-void ModelDownloader::setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
+void ModelDownloader::setFreeSpaceQuery(FreeSpaceQuery query)
+{
+    m_freeSpace = std::move(query);
+}
 
 void ModelDownloader::cancel()
 {

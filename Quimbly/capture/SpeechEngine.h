@@ -19,8 +19,8 @@ public:
      * Recognises 16 kHz mono float samples. Segment times are clamped to the audio's length. Setting
      * *cancel makes a running call stop early and fail.
      */
-    [[nodiscard]] virtual RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
-        const std::atomic_bool *cancel = nullptr)
+    [[nodiscard]] virtual RecognitionOutcome transcribe(
+        std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel = nullptr)
         = 0;
     /** Whether the engine can turn tokens into text; streaming needs it. */
     [[nodiscard]] virtual bool hasTokenizer() const = 0;

@@ -33,16 +33,22 @@ SpeechModelManager::SpeechModelManager(QObject *parent)
 
 SpeechModelManager::~SpeechModelManager() = default;
 
-QUrl SpeechModelManager::defaultBaseUrl() { return QUrl(QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main")); }
+QUrl SpeechModelManager::defaultBaseUrl()
+{
+    return QUrl(QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main"));
+}
 
 QString SpeechModelManager::modelPath() const
 {
     if (!m_customModelPath.isEmpty())
         return m_customModelPath;
-    return QDir(m_modelsDirectory).filePath(KnownSpeechModel::small().fileName);
+    return QDir(m_modelsDirectory).filePath(m_knownModel.fileName);
 }
 
-void SpeechModelManager::cancel() { m_downloader->cancel(); }
+void SpeechModelManager::cancel()
+{
+    m_downloader->cancel();
+}
 
 void SpeechModelManager::setState(ModelLoadState state)
 {
@@ -58,7 +64,7 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
     setState(ModelLoadState::loading());
     const QString path = modelPath();
     const bool custom = !m_customModelPath.isEmpty();
-    const KnownSpeechModel known = KnownSpeechModel::small();
+    const KnownSpeechModel known = m_knownModel;
 
     if (!custom && !QFileInfo::exists(path)) {
         QUrl url = m_baseUrl;

@@ -45,6 +45,9 @@ public:
     /** A model file of the user's own choosing; empty returns to the default model. */
     [[nodiscard]] QString customModelPath() const { return m_customModelPath; }
     void setCustomModelPath(const QString &path) { m_customModelPath = path; }
+    /** The model downloaded and checked when no file of the user's is set; the "small" model by default. */
+    [[nodiscard]] KnownSpeechModel knownModel() const { return m_knownModel; }
+    void setKnownModel(const KnownSpeechModel &model) { m_knownModel = model; }
     /** The file that load() uses. */
     [[nodiscard]] QString modelPath() const;
     void setEngineFactory(EngineFactory factory) { m_factory = std::move(factory); }
@@ -71,6 +74,7 @@ private:
     QUrl m_baseUrl;
     QString m_modelsDirectory;
     QString m_customModelPath;
+    KnownSpeechModel m_knownModel = KnownSpeechModel::small();
     EngineFactory m_factory;
     ModelLoadState m_state;
     double m_downloadProgress = 0;

@@ -15,7 +15,10 @@ namespace {
 constexpr quint32 fileMagic = 0x67676d6c; // "ggml"
 constexpr int ftypeVersionFactor = 1000; // quantised files store version * 1000 + ftype
 
-QString tr(const char *text) { return QCoreApplication::translate("SpeechModelValidator", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SpeechModelValidator", text);
+}
 
 /** Sequential little-endian reader over the model file that never reads past its end. */
 class ModelReader {

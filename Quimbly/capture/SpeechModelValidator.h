@@ -15,8 +15,8 @@
 namespace SpeechModelValidator {
 
 /** Empty when the file can be loaded; otherwise the reason, worded for the user. */
-[[nodiscard]] QString validate(const QString &path, const std::optional<KnownSpeechModel> &known,
-    const std::atomic_bool *cancel = nullptr);
+[[nodiscard]] QString validate(
+    const QString &path, const std::optional<KnownSpeechModel> &known, const std::atomic_bool *cancel = nullptr);
 /** The header, vocabulary and tensor checks alone. */
 [[nodiscard]] QString checkStructure(const QString &path);
 /** Lower-case hexadecimal SHA-256 of a file; empty when it cannot be read or the check was cancelled. */

@@ -32,8 +32,8 @@ void StreamingTranscriber::appendSamples(std::span<const float> samples)
         m_samples.insert(m_samples.end(), samples.begin(), samples.end());
         while ((m_energyFrames + 1) * VoiceActivity::frameLength <= m_samples.size()) {
             const std::span<const float> all(m_samples);
-            m_energy.append(
-                VoiceActivity::level(all.subspan(m_energyFrames * VoiceActivity::frameLength, VoiceActivity::frameLength)));
+            m_energy.append(VoiceActivity::level(
+                all.subspan(m_energyFrames * VoiceActivity::frameLength, VoiceActivity::frameLength)));
             ++m_energyFrames;
         }
     }
@@ -80,7 +80,8 @@ double StreamingTranscriber::confirmedEnd() const
 bool StreamingTranscriber::isRepetitive(const QString &text, int windowWords, float ratioThreshold)
 {
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QByteArray tail = words.mid(std::max<qsizetype>(0, words.size() - windowWords)).join(QLatin1Char(' ')).toUtf8();
+    const QByteArray tail
+        = words.mid(std::max<qsizetype>(0, words.size() - windowWords)).join(QLatin1Char(' ')).toUtf8();
     if (tail.size() < 64) // too short for compression to say anything
         return false;
     const qsizetype compressed = qCompress(tail, 9).size() - 4; // qCompress prefixes the length
@@ -93,9 +94,8 @@ void StreamingTranscriber::run()
     while (!m_stopRequested) {
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] {
-                return m_stopRequested || m_samples.size() >= m_lastPassSample + minimumNewSamples;
-            });
+            m_wake.wait(
+                lock, [this] { return m_stopRequested || m_samples.size() >= m_lastPassSample + minimumNewSamples; });
         }
         if (m_stopRequested)
             break;

@@ -5,8 +5,8 @@
 #include "SpeechEngine.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QList>
+#include <QPromise>
 #include <condition_variable>
 #include <functional>
 #include <memory>

@@ -48,7 +48,10 @@ QList<TranscriptionLanguage> all()
     return result;
 }
 
-QString rawValue(TranscriptionLanguage language) { return QString::fromLatin1(rowOf(language).raw); }
+QString rawValue(TranscriptionLanguage language)
+{
+    return QString::fromLatin1(rowOf(language).raw);
+}
 
 std::optional<TranscriptionLanguage> fromRawValue(const QString &raw)
 {
@@ -59,9 +62,15 @@ std::optional<TranscriptionLanguage> fromRawValue(const QString &raw)
     return std::nullopt;
 }
 
-QString title(TranscriptionLanguage language) { return QString::fromUtf8(rowOf(language).title); }
+QString title(TranscriptionLanguage language)
+{
+    return QString::fromUtf8(rowOf(language).title);
+}
 
-QString engineCode(TranscriptionLanguage language) { return QString::fromLatin1(rowOf(language).code); }
+QString engineCode(TranscriptionLanguage language)
+{
+    return QString::fromLatin1(rowOf(language).code);
+}
 
 TranscriptionLanguage current()
 {

@@ -36,7 +36,7 @@ struct Chunk {
  * chunks without any voice are left out. A chunk that finds no pause to end at is cut at its quietest
  * frame in the second half of its window.
  */
-[[nodiscard]] std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold,
-    double maxSeconds = 30.0);
+[[nodiscard]] std::vector<Chunk> chunks(
+    std::span<const float> samples, float silenceThreshold, double maxSeconds = 30.0);
 
 } // namespace VoiceActivity

@@ -12,7 +12,10 @@ Q_LOGGING_CATEGORY(lcWhisper, "com.zelkor.quimbly.transcription")
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("WhisperEngine", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WhisperEngine", text);
+}
 
 void forwardLog(ggml_log_level level, const char *text, void *)
 {
@@ -37,7 +40,10 @@ bool abortRequested(void *data)
     return cancel && cancel->load();
 }
 
-bool encoderMayBegin(whisper_context *, whisper_state *, void *data) { return !abortRequested(data); }
+bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
+{
+    return !abortRequested(data);
+}
 
 } // namespace
 
@@ -85,8 +91,8 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data) { return !a
  *                                         result. whisper.cpp's own VAD needs a separate model file, so vad = false.
  */
 WhisperEngine::FullParams::FullParams(const DecodingOptions &options, int maxTokenContext)
-    : m_language(options.language.isEmpty() || options.detectLanguage ? QByteArrayLiteral("auto")
-                                                                       : options.language.toLatin1())
+    : m_language(
+        options.language.isEmpty() || options.detectLanguage ? QByteArrayLiteral("auto") : options.language.toLatin1())
     , m_params(whisper_full_default_params(WHISPER_SAMPLING_GREEDY))
 {
     auto &p = m_params;
@@ -127,8 +133,8 @@ WhisperEngine::WhisperEngine(ContextPointer context)
 {
 }
 
-WhisperEngine::LoadResult WhisperEngine::load(const QString &path, const std::optional<KnownSpeechModel> &known,
-    const std::atomic_bool *cancel)
+WhisperEngine::LoadResult WhisperEngine::load(
+    const QString &path, const std::optional<KnownSpeechModel> &known, const std::atomic_bool *cancel)
 {
     prepareLibrary();
     if (const QString problem = SpeechModelValidator::validate(path, known, cancel); !problem.isEmpty())
@@ -138,19 +144,25 @@ WhisperEngine::LoadResult WhisperEngine::load(const QString &path, const std::op
 
     whisper_context_params params = whisper_context_default_params();
     params.use_gpu = false;
-    ContextPointer context(whisper_init_from_file_with_params(QFile::encodeName(path).constData(), params),
-        &whisper_free);
+    ContextPointer context(
+        whisper_init_from_file_with_params(QFile::encodeName(path).constData(), params), &whisper_free);
     if (!context)
         return { nullptr, tr("The speech model could not be loaded: %1").arg(path) };
     return { std::unique_ptr<WhisperEngine>(new WhisperEngine(std::move(context))), {} };
 }
 
-bool WhisperEngine::hasTokenizer() const { return whisper_n_vocab(m_context.get()) > 0; }
+bool WhisperEngine::hasTokenizer() const
+{
+    return whisper_n_vocab(m_context.get()) > 0;
+}
 
-int WhisperEngine::maxTokenContext() const { return whisper_n_text_ctx(m_context.get()); }
+int WhisperEngine::maxTokenContext() const
+{
+    return whisper_n_text_ctx(m_context.get());
+}
 
-RecognitionOutcome WhisperEngine::transcribe(std::span<const float> samples, const DecodingOptions &options,
-    const std::atomic_bool *cancel)
+RecognitionOutcome WhisperEngine::transcribe(
+    std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel)
 {
     std::lock_guard lock(m_mutex);
     if (samples.empty())

@@ -23,8 +23,8 @@ public:
      * Validates the file (size and checksum when it is a known model, structure always) and loads it.
      * Blocking: call on an engine thread. A bad file ends as an error, never in whisper.cpp's loader.
      */
-    [[nodiscard]] static LoadResult load(const QString &path, const std::optional<KnownSpeechModel> &known,
-        const std::atomic_bool *cancel = nullptr);
+    [[nodiscard]] static LoadResult load(
+        const QString &path, const std::optional<KnownSpeechModel> &known, const std::atomic_bool *cancel = nullptr);
 
     /** whisper.cpp's parameters for a set of options; keeps the language text alive alongside them. */
     class FullParams {

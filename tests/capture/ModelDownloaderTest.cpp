@@ -45,16 +45,17 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("ranges"); // Range headers of every request made
 
         const QList<QByteArray> oneRequest { QByteArray() };
-        QTest::newRow("whole file") << qint64(-1) << true << false << qint64(-1) << QByteArray("/model.bin") << QString()
-                                    << oneRequest;
+        QTest::newRow("whole file") << qint64(-1) << true << false << qint64(-1) << QByteArray("/model.bin")
+                                    << QString() << oneRequest;
         QTest::newRow("resume after a cut")
-            << qint64(100 * 1024) << true << false << qint64(-1) << QByteArray("/model.bin") << QStringLiteral("Try again")
-            << QList<QByteArray> { QByteArray(), QByteArray("bytes=102400-") };
+            << qint64(100 * 1024) << true << false << qint64(-1) << QByteArray("/model.bin")
+            << QStringLiteral("Try again") << QList<QByteArray> { QByteArray(), QByteArray("bytes=102400-") };
         QTest::newRow("server ignores the range")
             << qint64(100 * 1024) << false << false << qint64(-1) << QByteArray("/model.bin")
             << QStringLiteral("Try again") << QList<QByteArray> { QByteArray(), QByteArray("bytes=102400-") };
-        QTest::newRow("checksum mismatch refused") << qint64(-1) << true << true << qint64(-1) << QByteArray("/model.bin")
-                                                   << QStringLiteral("checksum") << oneRequest;
+        QTest::newRow("checksum mismatch refused")
+            << qint64(-1) << true << true << qint64(-1) << QByteArray("/model.bin") << QStringLiteral("checksum")
+            << oneRequest;
         QTest::newRow("disk full reported") << qint64(-1) << true << false << qint64(4096) << QByteArray("/model.bin")
                                             << QStringLiteral("free disk space") << QList<QByteArray> {};
         QTest::newRow("missing on the server") << qint64(-1) << true << false << qint64(-1) << QByteArray("/other.bin")

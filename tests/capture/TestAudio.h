@@ -21,6 +21,9 @@ inline void voice(std::vector<float> &samples, double seconds, float amplitude =
 }
 
 /** Appends seconds of digital silence. */
-inline void silence(std::vector<float> &samples, double seconds) { samples.resize(samples.size() + size_t(seconds * rate), 0.0f); }
+inline void silence(std::vector<float> &samples, double seconds)
+{
+    samples.resize(samples.size() + size_t(seconds * rate), 0.0f);
+}
 
 } // namespace TestAudio

@@ -1,5 +1,5 @@
-#include "TestAudio.h"
 #include "VoiceActivity.h"
+#include "TestAudio.h"
 
 #include <QTest>
 
@@ -58,7 +58,9 @@ private Q_SLOTS:
         const Chunks actual = VoiceActivity::chunks(audio, VoiceActivity::silenceThreshold);
         QString described;
         for (const auto &c : actual)
-            described += QStringLiteral("[%1, %2) ").arg(double(c.begin) / TestAudio::rate).arg(double(c.end) / TestAudio::rate);
+            described += QStringLiteral("[%1, %2) ")
+                             .arg(double(c.begin) / TestAudio::rate)
+                             .arg(double(c.end) / TestAudio::rate);
         QVERIFY2(actual == expected, qPrintable(described));
         for (const auto &c : actual)
             QVERIFY(c.end - c.begin <= size_t(30 * TestAudio::rate));

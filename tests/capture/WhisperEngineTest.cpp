@@ -1,10 +1,10 @@
+#include "WhisperEngine.h"
 #include "DecodingOptions.h"
 #include "KnownSpeechModel.h"
 #include "SpeechModelValidator.h"
 #include "TestAudio.h"
 #include "TranscriptionLanguage.h"
 #include "VoiceActivity.h"
-#include "WhisperEngine.h"
 #include "WhisperTestModel.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,8 @@ private:
     {
         for (const auto &segment : segments) {
             QVERIFY2(segment.start >= from - 1e-3 && segment.start <= segment.end && segment.end <= to + 1e-3,
-                qPrintable(QStringLiteral("%1..%2 outside %3..%4").arg(segment.start).arg(segment.end).arg(from).arg(to)));
+                qPrintable(
+                    QStringLiteral("%1..%2 outside %3..%4").arg(segment.start).arg(segment.end).arg(from).arg(to)));
         }
     }
 
@@ -176,28 +177,34 @@ private Q_SLOTS:
         const auto variant = [this](const char *name, std::function<void(QByteArray &)> change) {
             return writeVariant(QString::fromLatin1(name), std::move(change));
         };
-        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("absent.bin")) << "" << "not found";
-        QTest::newRow("empty") << variant("empty.bin", [](QByteArray &b) { b.clear(); }) << "" << "empty";
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("absent.bin")) << ""
+                                 << "not found";
+        QTest::newRow("empty") << variant("empty.bin", [](QByteArray &b) { b.clear(); }) << ""
+                               << "empty";
         QTest::newRow("truncated") << variant("truncated.bin", [](QByteArray &b) { b.truncate(b.size() / 2); }) << ""
                                    << "damaged";
-        QTest::newRow("cut inside the header")
-            << variant("header.bin", [](QByteArray &b) { b.truncate(20); }) << "" << "damaged";
+        QTest::newRow("cut inside the header") << variant("header.bin", [](QByteArray &b) { b.truncate(20); }) << ""
+                                               << "damaged";
         QTest::newRow("wrong magic") << variant("magic.bin", [](QByteArray &b) { b[0] = 'X'; }) << ""
                                      << "not a speech model";
-        QTest::newRow("random bytes") << variant("random.bin", [](QByteArray &b) {
-            for (int i = 0; i < b.size(); ++i)
-                b[i] = char((i * 7919 + 13) % 251);
-        }) << "" << "not a speech model";
-        QTest::newRow("unknown weight type")
-            << variant("ftype.bin", [](QByteArray &b) { b[44] = 42; }) << "" << "weight format";
+        QTest::newRow("random bytes") << variant("random.bin",
+            [](QByteArray &b) {
+                for (int i = 0; i < b.size(); ++i)
+                    b[i] = char((i * 7919 + 13) % 251);
+            }) << ""
+                                      << "not a speech model";
+        QTest::newRow("unknown weight type") << variant("ftype.bin", [](QByteArray &b) { b[44] = 42; }) << ""
+                                             << "weight format";
         QTest::newRow("all-f32 header") << variant("f32.bin", [](QByteArray &b) { b[44] = 0; }) << ""
                                         << "weight format";
-        QTest::newRow("state does not match heads")
-            << variant("heads.bin", [](QByteArray &b) { b[16] = 3; }) << "" << "damaged";
+        QTest::newRow("state does not match heads") << variant("heads.bin", [](QByteArray &b) { b[16] = 3; }) << ""
+                                                    << "damaged";
         QTest::newRow("trailing bytes") << variant("trailing.bin", [](QByteArray &b) { b.append(7, '\0'); }) << ""
                                         << "damaged";
-        QTest::newRow("known model of the wrong size") << m_modelPath << "size" << "wrong size";
-        QTest::newRow("known model with another checksum") << m_modelPath << "sha" << "checksum";
+        QTest::newRow("known model of the wrong size") << m_modelPath << "size"
+                                                       << "wrong size";
+        QTest::newRow("known model with another checksum") << m_modelPath << "sha"
+                                                           << "checksum";
     }
 
     void badModelFilesFailWithAMessage()
@@ -210,7 +217,8 @@ private Q_SLOTS:
         std::optional<KnownSpeechModel> expected;
         const qint64 size = QFileInfo(m_modelPath).size();
         if (known == QLatin1String("size"))
-            expected = KnownSpeechModel { QStringLiteral("x.bin"), size + 1, SpeechModelValidator::sha256(m_modelPath) };
+            expected
+                = KnownSpeechModel { QStringLiteral("x.bin"), size + 1, SpeechModelValidator::sha256(m_modelPath) };
         else if (known == QLatin1String("sha"))
             expected = KnownSpeechModel { QStringLiteral("x.bin"), size, QByteArray(64, 'a') };
 

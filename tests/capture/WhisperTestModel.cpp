@@ -11,7 +11,10 @@
 
 namespace WhisperTestModel {
 
-Shape tiny() { return {}; }
+Shape tiny()
+{
+    return {};
+}
 
 Shape small()
 {
