@@ -116,21 +116,24 @@ int main(int argc, char **argv)
             label, windows, f.seconds, f.seconds / audioSeconds, f.cpu, cores, f.cpu / cores / audioSeconds,
             f.segments);
     };
-    DecodingOptions fixed = DecodingOptions::forLanguage(QStringLiteral("en"));
-    fixed.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
-    const Figures appOptions = run(*loaded.engine, fixed, windows);
-    report("final-pass options, language fixed:", appOptions);
+    // Random weights fail every quality check, so with the app's options each window is decoded again at
+    // every fallback temperature, five candidates each: a worst case a real model rarely meets. The first
+    // two rows turn fallbacks off and hold the first timestamp to the first second so the decoder produces
+    // text, which is the usual cost of a real model on speech.
+    DecodingOptions usual = DecodingOptions::forLanguage(QStringLiteral("en"));
+    usual.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
+    usual.temperatureFallbackCount = 0;
+    usual.maxInitialTimestamp = 1.0f;
+    report("language fixed, no fallbacks:", run(*loaded.engine, usual, windows));
 
-    DecodingOptions automatic = DecodingOptions::forLanguage(QString());
-    const Figures detection = run(*loaded.engine, automatic, windows);
-    report("language detection on, no chunking:", detection);
+    DecodingOptions detecting = usual;
+    detecting.language.clear();
+    detecting.detectLanguage = true;
+    report("language detected, no fallbacks:", run(*loaded.engine, detecting, windows));
 
-    // Random weights rarely get past a window's first timestamp; holding it to the first second makes the
-    // decoder produce text, which is the costlier case a real model is in.
-    DecodingOptions decoding = fixed;
-    decoding.maxInitialTimestamp = 1.0f;
-    const Figures decoded = run(*loaded.engine, decoding, windows);
-    report("with text decoded:", decoded);
+    DecodingOptions app = DecodingOptions::forLanguage(QStringLiteral("en"));
+    app.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
+    report("app options (every fallback taken):", run(*loaded.engine, app, windows));
 
     std::printf("peak memory: %.0f MB\n", peakResidentMegabytes());
     return 0;

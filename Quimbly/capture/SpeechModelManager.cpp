@@ -6,11 +6,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStandardPaths>
 #include <qcoro/qcorofuture.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcWhisper)
 
 SpeechModelManager::SpeechModelManager(QObject *parent)
     : QObject(parent)
@@ -89,6 +93,10 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
     if (!loaded.engine) {
         if (loaded.error.isEmpty())
             loaded.error = QCoreApplication::translate("SpeechModelManager", "The speech model could not be loaded.");
+        // The default model is ours to replace: a damaged copy is removed so the next load downloads it
+        // again. A file the user picked is never touched.
+        if (!custom && QFile::remove(path))
+            qCWarning(lcWhisper) << "Removed a default speech model that failed to load";
         setState(ModelLoadState::failed(loaded.error));
     } else {
         setState(ModelLoadState::ready());

@@ -94,6 +94,31 @@ private Q_SLOTS:
         }
     }
 
+    void aDamagedDefaultModelIsDownloadedAgain()
+    {
+        TestHttpServer server;
+        server.path = "/ggml-test.bin";
+        server.body = m_model;
+        QVERIFY(server.listen());
+        QTemporaryDir models;
+        const QString stored = models.filePath(QStringLiteral("ggml-test.bin"));
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("truncated.bin")), stored));
+
+        SpeechModelManager manager;
+        manager.setModelsDirectory(models.path());
+        manager.setBaseUrl(server.baseUrl());
+        manager.setKnownModel(
+            { QStringLiteral("ggml-test.bin"), m_model.size(), SpeechModelValidator::sha256(m_modelPath) });
+        QVERIFY(!QCoro::waitFor(manager.load()).engine);
+        QVERIFY2(manager.state().message.contains(QLatin1String("wrong size")), qPrintable(manager.state().message));
+        QVERIFY(server.rangeHeaders.isEmpty());
+        QVERIFY(!QFile::exists(stored));
+
+        QVERIFY(QCoro::waitFor(manager.load()).engine);
+        QCOMPARE(server.rangeHeaders.size(), 1);
+        QVERIFY(manager.state().isReady());
+    }
+
     void aFailedLoadCanBeRetried()
     {
         SpeechModelManager manager;
