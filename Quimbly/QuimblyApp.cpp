@@ -1,11 +1,15 @@
 #include "QuimblyApp.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
 
 #include "AppServices.h"
+#include "LibraryStore.h"
+#include "ModelContext.h"
 #include "ScenePhaseWatcher.h"
 #include "SyncService.h"
 #include "UpdateController.h"
@@ -51,6 +55,21 @@ int QuimblyApp::start()
         m_updateController->setAutomaticallyChecksForUpdates(false);
 
     AppServices::instance()->setUpdateController(m_updateController.get());
+
+    const auto storeDirectory
+        = m_options.storeDirectory.isEmpty() ? LibraryStore::defaultDirectory() : m_options.storeDirectory;
+    QString storeError;
+    m_store = LibraryStore::openWithRecovery(storeDirectory, &storeError);
+    if (!m_store) {
+        // The app never runs without its library.
+        const auto message = QStringLiteral("Couldn't initialize the notes store: ") + storeError;
+        QTextStream(stderr) << message << '\n';
+        const auto platform = QGuiApplication::platformName();
+        if (!m_options.selfTest && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+            QMessageBox::critical(nullptr, QStringLiteral("Quimbly"), message);
+        return 1;
+    }
+    SyncService::shared().configure(m_store.get(), true);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QStringList warnings;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class ModelContext;
 class UpdateController;
 class ScenePhaseWatcher;
 
@@ -29,9 +30,12 @@ public:
     /** Builds the services and shows the window; returns the process exit code when it must stop early. */
     [[nodiscard]] int start();
 
+    [[nodiscard]] ModelContext *store() const { return m_store.get(); }
+
 private:
     Options m_options;
     std::unique_ptr<UpdateController> m_updateController;
+    std::unique_ptr<ModelContext> m_store;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     ScenePhaseWatcher *m_phaseWatcher = nullptr;
 };

@@ -17,6 +17,7 @@ void SyncService::configure(ModelContext *context, bool syncsInsights)
 {
     m_context = context;
     m_syncsInsights = syncsInsights;
+    m_bumpObserver.attach(context);
 }
 
 void SyncService::syncIfPossible()

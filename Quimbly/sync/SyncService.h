@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
-class ModelContext;
+#include "SyncBumpObserver.h"
+
+#include "ModelContext.h"
 
 /**
  * The sync engine's shared instance. It is handed the store at start-up and asked to sync whenever
@@ -31,7 +33,8 @@ Q_SIGNALS:
 private:
     explicit SyncService(QObject *parent = nullptr);
 
-    ModelContext *m_context = nullptr;
+    QPointer<ModelContext> m_context;
+    SyncBumpObserver m_bumpObserver;
     bool m_syncsInsights = false;
     bool m_signedIn = false;
 };

@@ -1,0 +1,159 @@
+#include "PulseRecordingStream.h"
+
+#include "PulseConnection.h"
+
+#include <QMetaObject>
+
+#include <pulse/pulseaudio.h>
+
+#include <vector>
+
+PulseRecordingStream::PulseRecordingStream(PulseConnection *connection, QObject *parent)
+    : QObject(parent)
+    , m_connection(connection)
+{
+}
+
+PulseRecordingStream::~PulseRecordingStream()
+{
+    stop();
+}
+
+void PulseRecordingStream::setDataHandler(DataHandler handler)
+{
+    m_handler = std::move(handler);
+}
+
+void PulseRecordingStream::stateCallback(pa_stream *stream, void *userdata)
+{
+    auto *self = static_cast<PulseRecordingStream *>(userdata);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_FAILED && !self->m_stopping && self->m_index != PA_INVALID_INDEX) {
+        const QString reason = QString::fromUtf8(pa_strerror(pa_context_errno(pa_stream_get_context(stream))));
+        QMetaObject::invokeMethod(
+            self, [self, reason] { Q_EMIT self->failed(reason); }, Qt::QueuedConnection);
+    } else if (state == PA_STREAM_TERMINATED && !self->m_stopping && self->m_index != PA_INVALID_INDEX) {
+        // The server removed the stream (its source went away, for instance).
+        QMetaObject::invokeMethod(
+            self, [self] { Q_EMIT self->failed(QStringLiteral("The audio source was removed.")); },
+            Qt::QueuedConnection);
+    }
+    pa_threaded_mainloop_signal(self->m_connection->mainloop(), 0);
+}
+
+void PulseRecordingStream::readCallback(pa_stream *stream, size_t, void *userdata)
+{
+    auto *self = static_cast<PulseRecordingStream *>(userdata);
+    while (pa_stream_readable_size(stream) > 0) {
+        const void *data = nullptr;
+        size_t bytes = 0;
+        if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0)
+            return;
+        const auto count = qsizetype(bytes / sizeof(float));
+        const bool first = self->m_delivered.fetch_add(quint64(count)) == 0;
+        if (self->m_handler && count > 0) {
+            if (data) {
+                self->m_handler(static_cast<const float *>(data), count);
+            } else {
+                // A hole in the stream: keep the timeline with silence.
+                const std::vector<float> silence(size_t(count), 0.0f);
+                self->m_handler(silence.data(), count);
+            }
+        }
+        pa_stream_drop(stream);
+        if (first) {
+            QMetaObject::invokeMethod(
+                self, [self] { Q_EMIT self->firstData(); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+bool PulseRecordingStream::start(
+    const QString &sourceName, uint32_t monitorSinkInput, const QString &streamName, bool pinned)
+{
+    stop();
+    m_error.clear();
+    m_delivered = 0;
+    m_overflows = 0;
+    if (!m_connection->connectToServer()) {
+        m_error = m_connection->errorString();
+        return false;
+    }
+    pa_threaded_mainloop *loop = m_connection->mainloop();
+    pa_threaded_mainloop_lock(loop);
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, uint32_t(sampleRate), 1 };
+    m_stream = pa_stream_new(m_connection->context(), streamName.toUtf8().constData(), &spec, nullptr);
+    if (!m_stream) {
+        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(m_connection->context())));
+        pa_threaded_mainloop_unlock(loop);
+        return false;
+    }
+    m_stopping = false;
+    pa_stream_set_state_callback(m_stream, &PulseRecordingStream::stateCallback, this);
+    pa_stream_set_read_callback(m_stream, &PulseRecordingStream::readCallback, this);
+    pa_stream_set_overflow_callback(
+        m_stream, [](pa_stream *, void *userdata) { ++static_cast<PulseRecordingStream *>(userdata)->m_overflows; },
+        this);
+    if (monitorSinkInput != PA_INVALID_INDEX)
+        pa_stream_set_monitor_stream(m_stream, monitorSinkInput);
+
+    pa_buffer_attr attributes;
+    attributes.maxlength = uint32_t(-1);
+    attributes.tlength = uint32_t(-1);
+    attributes.prebuf = uint32_t(-1);
+    attributes.minreq = uint32_t(-1);
+    attributes.fragsize = uint32_t(sampleRate / 50 * sizeof(float)); // 20 ms
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
+        | PA_STREAM_INTERPOLATE_TIMING | (pinned ? PA_STREAM_DONT_MOVE : 0));
+    const QByteArray source = sourceName.toUtf8();
+    bool ok
+        = pa_stream_connect_record(m_stream, source.isEmpty() ? nullptr : source.constData(), &attributes, flags) >= 0;
+    while (ok) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state)) {
+            ok = false;
+            break;
+        }
+        pa_threaded_mainloop_wait(loop);
+    }
+    if (ok) {
+        m_index = pa_stream_get_index(m_stream);
+    } else {
+        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(m_connection->context())));
+        release();
+    }
+    pa_threaded_mainloop_unlock(loop);
+    return ok;
+}
+
+void PulseRecordingStream::release()
+{
+    if (!m_stream)
+        return;
+    m_stopping = true;
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_overflow_callback(m_stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
+        pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
+    m_index = PA_INVALID_INDEX;
+}
+
+void PulseRecordingStream::stop()
+{
+    if (!m_stream)
+        return;
+    pa_threaded_mainloop *loop = m_connection->mainloop();
+    pa_threaded_mainloop_lock(loop);
+    release();
+    pa_threaded_mainloop_unlock(loop);
+}
+
+bool PulseRecordingStream::isActive() const
+{
+    return m_stream != nullptr;
+}

@@ -1,0 +1,376 @@
+// Load tool for the sync backend: upserts per second with N clients, change delivery latency to M
+// subscribers, and many concurrent realtime sockets held open. By default it starts a throwaway
+// PostgreSQL cluster (scripts/pg-cluster) and one server; --url and --secret point it at a running one.
+
+#include "Backend.h"
+#include "Jwt.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+#include <QWebSocket>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+void wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+QString uuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+/** A keep-alive HTTP/1.1 client that runs one request at a time. */
+class HttpClient : public QObject
+{
+public:
+    HttpClient(const QUrl &base)
+    {
+        m_socket.connectToHost(base.host(), quint16(base.port(80)));
+        m_socket.waitForConnected(5000);
+        m_host = (base.host() + u':' + QString::number(base.port(80))).toUtf8();
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
+    }
+    void post(const QByteArray &path, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
+        std::function<void(int)> done)
+    {
+        m_done = std::move(done);
+        QByteArray req = "POST " + path + " HTTP/1.1\r\nHost: " + m_host + "\r\nContent-Type: application/json\r\n";
+        for (const auto &h : headers)
+            req += h.first + ": " + h.second + "\r\n";
+        req += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        m_socket.write(req);
+    }
+
+private:
+    void read()
+    {
+        m_buffer += m_socket.readAll();
+        const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = m_buffer.left(end);
+        static const QRegularExpression length(QStringLiteral("(?i)content-length:\\s*(\\d+)"));
+        const auto m = length.match(QString::fromLatin1(head));
+        const qsizetype bodyLength = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        if (m_buffer.size() < end + 4 + bodyLength)
+            return;
+        const int status = head.mid(9, 3).toInt();
+        m_buffer.remove(0, end + 4 + bodyLength);
+        if (auto done = std::move(m_done))
+            done(status);
+    }
+    QTcpSocket m_socket;
+    QByteArray m_host;
+    QByteArray m_buffer;
+    std::function<void(int)> m_done;
+};
+
+QJsonObject actionRow(const QString &userId, const QString &text)
+{
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    return { { u"id"_qs, uuid() }, { u"user_id"_qs, userId }, { u"text"_qs, text }, { u"is_done"_qs, false },
+        { u"status_raw"_qs, u"todo"_qs }, { u"created_at"_qs, now }, { u"updated_at"_qs, now } };
+}
+
+struct Target {
+    QUrl base;
+    QByteArray secret;
+    QByteArray anonKey;
+    QByteArray token(const QString &userId) const
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        return Jwt::sign(QJsonObject { { u"sub"_qs, userId }, { u"role"_qs, u"authenticated"_qs },
+                             { u"aud"_qs, u"authenticated"_qs }, { u"iat"_qs, now }, { u"exp"_qs, now + 3600 } },
+            secret);
+    }
+    QString wsUrl() const
+    {
+        return QStringLiteral("ws://%1:%2/realtime/v1/websocket?apikey=%3&vsn=1.0.0")
+            .arg(base.host())
+            .arg(base.port(80))
+            .arg(QString::fromLatin1(anonKey));
+    }
+};
+
+void upsertRate(const Target &target, int clients, int batch, int seconds)
+{
+    std::vector<std::unique_ptr<HttpClient>> pool;
+    qint64 rows = 0;
+    qint64 requests = 0;
+    qint64 failures = 0;
+    bool running = true;
+    std::vector<double> latencies;
+    for (int i = 0; i < clients; ++i) {
+        const QString user = uuid();
+        const QList<QPair<QByteArray, QByteArray>> headers { { "apikey", target.anonKey },
+            { "Authorization", "Bearer " + target.token(user) },
+            { "Prefer", "resolution=merge-duplicates, return=representation" } };
+        auto *client = new HttpClient(target.base);
+        pool.emplace_back(client);
+        auto next = std::make_shared<std::function<void()>>();
+        *next = [&, client, headers, user, next] {
+            if (!running)
+                return;
+            QJsonArray rowsJson;
+            for (int r = 0; r < batch; ++r)
+                rowsJson.append(actionRow(user, QStringLiteral("bench row")));
+            QElapsedTimer *t = new QElapsedTimer;
+            t->start();
+            client->post("/rest/v1/action_items?on_conflict=id", headers, QJsonDocument(rowsJson).toJson(QJsonDocument::Compact),
+                [&, t, next](int status) {
+                    latencies.push_back(double(t->nsecsElapsed()) / 1e6);
+                    delete t;
+                    if (status == 201 || status == 200) {
+                        rows += batch;
+                        ++requests;
+                    } else {
+                        ++failures;
+                    }
+                    (*next)();
+                });
+        };
+        (*next)();
+    }
+    QElapsedTimer t;
+    t.start();
+    wait(seconds * 1000);
+    running = false;
+    const double elapsed = double(t.elapsed()) / 1000.0;
+    wait(500);
+    std::printf("upserts: %d clients, %d row(s) per request: %.0f requests/s, %.0f row changes/s, request p50 %.1f ms, "
+                "p99 %.1f ms, %lld failed\n",
+        clients, batch, double(requests) / elapsed, double(rows) / elapsed, percentile(latencies, 0.5),
+        percentile(latencies, 0.99), failures);
+    std::fflush(stdout);
+}
+
+struct Subscriber {
+    std::unique_ptr<QWebSocket> socket;
+    bool joined = false;
+};
+
+/** Opens `count` sockets joined to one user's channel; returns how many joined. */
+int subscribe(const Target &target, const QString &userId, int count, std::vector<Subscriber> &out,
+    const std::function<void(const QJsonObject &)> &onChange)
+{
+    const QByteArray token = target.token(userId);
+    for (int i = 0; i < count; ++i) {
+        Subscriber s;
+        s.socket = std::make_unique<QWebSocket>();
+        out.push_back(std::move(s));
+    }
+    for (size_t i = out.size() - size_t(count); i < out.size(); ++i) {
+        QWebSocket *ws = out[i].socket.get();
+        bool *joined = &out[i].joined;
+        QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [joined, onChange](const QString &text) {
+            const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == u"1"_qs)
+                *joined = o.value(u"payload").toObject().value(u"status") == u"ok"_qs;
+            else if (o.value(u"event") == u"postgres_changes"_qs)
+                onChange(o);
+        });
+        QObject::connect(ws, &QWebSocket::connected, ws, [ws, userId, token] {
+            const QJsonObject binding { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs },
+                { u"table"_qs, u"action_items"_qs }, { u"filter"_qs, u"user_id=eq."_qs + userId } };
+            const QJsonObject join { { u"topic"_qs, u"realtime:sync-"_qs + userId }, { u"event"_qs, u"phx_join"_qs },
+                { u"ref"_qs, u"1"_qs }, { u"join_ref"_qs, u"1"_qs },
+                { u"payload"_qs,
+                    QJsonObject { { u"config"_qs, QJsonObject { { u"postgres_changes"_qs, QJsonArray { binding } } } },
+                        { u"access_token"_qs, QString::fromLatin1(token) } } } };
+            ws->sendTextMessage(QString::fromUtf8(QJsonDocument(join).toJson(QJsonDocument::Compact)));
+        });
+        ws->open(QUrl(target.wsUrl()));
+        if (i % 50 == 49)
+            wait(20); // let the handshakes through in waves
+    }
+    waitUntil([&] { return std::all_of(out.end() - count, out.end(), [](const Subscriber &s) { return s.joined; }); },
+        60000);
+    return int(std::count_if(out.end() - count, out.end(), [](const Subscriber &s) { return s.joined; }));
+}
+
+void deliveryLatency(const Target &target, int subscribers, int changes, int intervalMs, const char *label)
+{
+    const QString user = uuid();
+    QHash<QString, qint64> sentAt; // row id -> ns since start
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> latencies;
+    std::vector<Subscriber> subs;
+    const int joined = subscribe(target, user, subscribers, subs, [&](const QJsonObject &o) {
+        const QString id = o.value(u"payload").toObject().value(u"data").toObject().value(u"record").toObject().value(u"id").toString();
+        const auto it = sentAt.constFind(id);
+        if (it != sentAt.constEnd())
+            latencies.push_back(double(clock.nsecsElapsed() - *it) / 1e6);
+    });
+    HttpClient writer(target.base);
+    const QList<QPair<QByteArray, QByteArray>> headers { { "apikey", target.anonKey },
+        { "Authorization", "Bearer " + target.token(user) }, { "Prefer", "resolution=merge-duplicates" } };
+    int done = 0;
+    for (int i = 0; i < changes; ++i) {
+        const QJsonObject row = actionRow(user, QStringLiteral("latency"));
+        sentAt.insert(row.value(u"id").toString(), clock.nsecsElapsed());
+        bool answered = false;
+        writer.post("/rest/v1/action_items?on_conflict=id", headers, QJsonDocument(QJsonArray { row }).toJson(QJsonDocument::Compact),
+            [&](int) { answered = true; ++done; });
+        waitUntil([&] { return answered; }, 10000);
+        wait(intervalMs);
+    }
+    waitUntil([&] { return latencies.size() >= size_t(joined) * size_t(changes); }, 10000);
+    int open = 0;
+    for (const Subscriber &s : subs)
+        open += s.socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    std::printf("%s: %d/%d subscribers joined, %d still open, %d changes, %zu of %lld deliveries: p50 %.1f ms, p99 %.1f "
+                "ms, max %.1f ms\n",
+        label, joined, subscribers, open, changes, latencies.size(), qint64(joined) * changes, percentile(latencies, 0.5),
+        percentile(latencies, 0.99), percentile(latencies, 1.0));
+    std::fflush(stdout);
+    for (Subscriber &s : subs)
+        s.socket->abort();
+    wait(200);
+}
+
+void holdSockets(const Target &target, int count, int holdSeconds)
+{
+    std::vector<Subscriber> subs;
+    QElapsedTimer t;
+    t.start();
+    const int joined = subscribe(target, uuid(), count, subs, [](const QJsonObject &) {});
+    const double openSeconds = double(t.elapsed()) / 1000.0;
+    // Heartbeats every 25 s as a client would; the hold is shorter than the idle cut only if holdSeconds < 60.
+    QTimer heartbeat;
+    int ref = 100;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        for (Subscriber &s : subs)
+            s.socket->sendTextMessage(QStringLiteral(R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":"%1"})").arg(++ref));
+    });
+    heartbeat.start(25000);
+    wait(holdSeconds * 1000);
+    int open = 0;
+    for (const Subscriber &s : subs)
+        open += s.socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    std::printf("sockets: %d opened and joined in %.1f s, %d still open after %d s\n", joined, openSeconds, open,
+        holdSeconds);
+    std::fflush(stdout);
+    for (Subscriber &s : subs)
+        s.socket->abort();
+    wait(500);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption urlOpt(QStringLiteral("url"), QStringLiteral("Running server (else one is started)."), QStringLiteral("url"));
+    const QCommandLineOption secretOpt(QStringLiteral("secret"), QStringLiteral("Its JWT secret."), QStringLiteral("secret"));
+    const QCommandLineOption clientsOpt(QStringLiteral("clients"), QStringLiteral("Upsert clients N."), QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption subsOpt(QStringLiteral("subscribers"), QStringLiteral("Subscribers M."), QStringLiteral("m"), QStringLiteral("50"));
+    const QCommandLineOption socketsOpt(QStringLiteral("sockets"), QStringLiteral("Sockets to hold."), QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption secondsOpt(QStringLiteral("seconds"), QStringLiteral("Length of each upsert run."), QStringLiteral("s"), QStringLiteral("10"));
+    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt });
+    parser.process(app);
+
+    Target target;
+    QTemporaryDir dir(QStringLiteral("/tmp/quimbly-bench-XXXXXX"));
+    QProcess server;
+    bool ownCluster = false;
+    if (parser.isSet(urlOpt)) {
+        target.base = QUrl(parser.value(urlOpt));
+        target.secret = parser.value(secretOpt).toUtf8();
+    } else {
+        QProcess pg;
+        pg.start(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"), { QStringLiteral("start"), dir.path() + QStringLiteral("/pg") });
+        if (!pg.waitForFinished(120000) || pg.exitCode() != 0) {
+            std::fprintf(stderr, "bench: cannot start PostgreSQL: %s\n", pg.readAllStandardError().constData());
+            return 1;
+        }
+        ownCluster = true;
+        target.secret = "bench-secret-0123456789abcdef0123456789";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUIMBLY_DATABASE_URL"), QString::fromUtf8(pg.readAllStandardOutput()).trimmed());
+        env.insert(QStringLiteral("QUIMBLY_JWT_SECRET"), QString::fromLatin1(target.secret));
+        env.insert(QStringLiteral("QUIMBLY_LISTEN"), QStringLiteral("127.0.0.1:0"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.zelkor.quimbly.server.info=false"));
+        server.setProcessEnvironment(env);
+        server.start(QStringLiteral(QUIMBLY_SERVER_BINARY), {});
+        QByteArray out;
+        static const QRegularExpression listening(QStringLiteral(R"(listening on [\d.]+:(\d+))"));
+        QRegularExpressionMatch m;
+        while (server.waitForReadyRead(10000)) {
+            out += server.readAllStandardOutput();
+            m = listening.match(QString::fromUtf8(out));
+            if (m.hasMatch())
+                break;
+        }
+        if (!m.hasMatch()) {
+            std::fprintf(stderr, "bench: the server did not start: %s\n", server.readAllStandardError().constData());
+            return 1;
+        }
+        target.base = QUrl(QStringLiteral("http://127.0.0.1:") + m.captured(1));
+    }
+    target.anonKey = Backend::makeAnonKey(target.secret);
+    std::printf("server %s, %d CPU cores shared by the server, PostgreSQL and this tool\n",
+        qPrintable(target.base.toString()), QThread::idealThreadCount());
+
+    const int seconds = parser.value(secondsOpt).toInt();
+    upsertRate(target, parser.value(clientsOpt).toInt(), 1, seconds);
+    upsertRate(target, parser.value(clientsOpt).toInt(), 20, seconds);
+    deliveryLatency(target, parser.value(subsOpt).toInt(), 200, 20, "delivery");
+    deliveryLatency(target, parser.value(socketsOpt).toInt(), 20, 200, "delivery to every held socket");
+    holdSockets(target, parser.value(socketsOpt).toInt(), 30);
+
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+    if (ownCluster)
+        QProcess::execute(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"), { QStringLiteral("stop"), dir.path() + QStringLiteral("/pg") });
+    return 0;
+}

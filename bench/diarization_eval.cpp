@@ -1,0 +1,197 @@
+// Measures the diarization engine. Without arguments it scores a cached set of synthetic conversations
+// (generated with espeak-ng on first use); given a folder it scores every <name>.wav there against
+// <name>.rttm. Prints DER and real-time factor per conversation and, last, one overall line.
+//
+//   diarization_eval [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
+#include "diarization/Diarizer.h"
+#include "diarization/eval/Evaluation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace diarization;
+
+namespace {
+
+struct Item {
+    std::string name;
+    fs::path wav;
+    fs::path rttm;
+};
+
+std::vector<Item> syntheticSet(const fs::path &folder, int count)
+{
+    fs::create_directories(folder);
+    std::vector<Item> items;
+    for (int seed = 1; seed <= count; ++seed) {
+        char name[32];
+        std::snprintf(name, sizeof name, "conv%02d", seed);
+        Item item { name, folder / (std::string(name) + ".wav"), folder / (std::string(name) + ".rttm") };
+        if (!fs::exists(item.wav) || !fs::exists(item.rttm)) {
+            std::fprintf(stderr, "generating %s\n", name);
+            const auto conversation = eval::generateConversation(std::uint64_t(seed));
+            eval::writeWav(item.wav, conversation.audio);
+            eval::writeRttm(item.rttm, name, conversation.turns);
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<Item> folderSet(const fs::path &folder)
+{
+    std::vector<Item> items;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wav")
+            continue;
+        auto rttm = entry.path();
+        rttm.replace_extension(".rttm");
+        if (!fs::exists(rttm)) {
+            std::fprintf(stderr, "skipping %s: no %s\n", entry.path().c_str(), rttm.filename().c_str());
+            continue;
+        }
+        items.push_back({ entry.path().stem().string(), entry.path(), rttm });
+    }
+    std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.name < b.name; });
+    return items;
+}
+
+bool setParameter(Config &config, const std::string &assignment)
+{
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos)
+        return false;
+    const std::string name = assignment.substr(0, eq);
+    const double value = std::atof(assignment.c_str() + eq + 1);
+    struct Field {
+        const char *name;
+        double Config::*member;
+    };
+    static const Field fields[] = {
+        { "speechThresholdRatio", &Config::speechThresholdRatio },
+        { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
+        { "speechGapFillSeconds", &Config::speechGapFillSeconds },
+        { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
+        { "speechPaddingSeconds", &Config::speechPaddingSeconds },
+        { "changeWindowSeconds", &Config::changeWindowSeconds },
+        { "minimumChangeSegmentSeconds", &Config::minimumChangeSegmentSeconds },
+        { "changePenalty", &Config::changePenalty },
+        { "clusterPenalty", &Config::clusterPenalty },
+        { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
+        { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
+        { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
+        { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
+    };
+    for (const auto &f : fields)
+        if (name == f.name) {
+            config.*f.member = value;
+            return true;
+        }
+    if (name == "mixtureComponents")
+        config.mixtureComponents = int(value);
+    else if (name == "resegmentationPasses")
+        config.resegmentationPasses = int(value);
+    else if (name == "maximumClusteringItems")
+        config.maximumClusteringItems = std::size_t(value);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int count = 20;
+    fs::path set = DIARIZATION_SET_DIR;
+    fs::path folder;
+    Config config = defaultConfig();
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--count" && i + 1 < argc)
+            count = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--set" && i + 1 < argc)
+            set = argv[++i];
+        else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
+            ++i;
+        else if (!a.empty() && a[0] != '-')
+            folder = a;
+        else {
+            std::fprintf(stderr, "usage: %s [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    std::vector<Item> items;
+    try {
+        items = folder.empty() ? syntheticSet(set, count) : folderSet(folder);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
+    if (items.empty()) {
+        std::fprintf(stderr, "error: no <name>.wav with <name>.rttm found\n");
+        return 1;
+    }
+
+    Manager manager(config);
+    try {
+        manager.initialize(prepareModels());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "error: cannot prepare the engine: %s\n", e.what());
+        return 1;
+    }
+
+    eval::Score total;
+    double audioSeconds = 0, processingSeconds = 0;
+    int failures = 0;
+    std::printf("%-16s %8s %7s %8s %7s %7s %7s %8s\n", "conversation", "seconds", "spk r/h", "DER%", "miss%", "fa%",
+        "conf%", "RTF");
+    for (const auto &item : items) {
+        try {
+            auto audio = eval::readWav(item.wav);
+            const auto reference = eval::readRttm(item.rttm);
+            // The application hands the engine 16 kHz audio; other rates are converted first.
+            std::vector<float> samples = audio.sampleRate == 16000 ? std::move(audio.samples)
+                                                                   : resample(audio.samples, audio.sampleRate, 16000);
+            audio.samples = {}; // only the 16 kHz copy is needed from here on
+            const double seconds = double(samples.size()) / 16000;
+            const auto started = std::chrono::steady_clock::now();
+            const auto result = manager.performCompleteDiarization(samples, 16000);
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::vector<eval::Turn> hypothesis;
+            for (const auto &s : result.segments)
+                hypothesis.push_back({ s.speakerId, s.start, s.end });
+            const auto score = eval::scoreDiarization(reference, hypothesis, 0.25);
+            std::vector<std::string> speakers;
+            for (const auto &t : reference)
+                if (std::find(speakers.begin(), speakers.end(), t.speaker) == speakers.end())
+                    speakers.push_back(t.speaker);
+            const double scored = std::max(score.scoredSpeech, 1e-9);
+            std::printf("%-16s %8.1f %3zu/%-3d %8.2f %7.2f %7.2f %7.2f %8.4f\n", item.name.c_str(), seconds,
+                speakers.size(), result.speakerCount, 100 * score.errorRate(), 100 * score.missed / scored,
+                100 * score.falseAlarm / scored, 100 * score.confusion / scored, elapsed / seconds);
+            std::fflush(stdout);
+            total += score;
+            audioSeconds += seconds;
+            processingSeconds += elapsed;
+        } catch (const std::exception &e) {
+            ++failures;
+            std::printf("%-16s failed: %s\n", item.name.c_str(), e.what());
+        }
+    }
+    const double scored = std::max(total.scoredSpeech, 1e-9);
+    std::printf("total: %.1f s of audio, %.1f s scored speech, missed %.2f%%, false alarm %.2f%%, confusion %.2f%%%s\n",
+        audioSeconds, total.scoredSpeech, 100 * total.missed / scored, 100 * total.falseAlarm / scored,
+        100 * total.confusion / scored, failures ? ", some conversations failed" : "");
+    std::printf("overall DER %.2f%% RTF %.4f\n", 100 * total.errorRate(),
+        audioSeconds > 0 ? processingSeconds / audioSeconds : 0.0);
+    return failures ? 1 : 0;
+}

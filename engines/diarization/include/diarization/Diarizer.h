@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/**
+ * Speaker diarization without pretrained models: energy-based speech activity detection, cepstral
+ * features, speaker change detection and agglomerative clustering by the Bayesian information
+ * criterion, then resegmentation of every speech frame with one Gaussian mixture per speaker.
+ *
+ * Typical use:
+ *     auto models = diarization::prepareModels();
+ *     diarization::Manager manager(diarization::defaultConfig());
+ *     manager.initialize(models);
+ *     auto result = manager.performCompleteDiarization(samples, 16000);
+ */
+namespace diarization {
+
+/** Any failure of the engine; what() is a readable description. */
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/** Analysis resources shared by every run (filter banks, windows, transform tables); immutable. */
+struct Models;
+
+/** Builds (or finds already built) the analysis resources. Throws Error when they cannot be made. */
+[[nodiscard]] std::shared_ptr<const Models> prepareModels();
+
+/** Tunable parameters; defaultConfig() is what the application uses. */
+struct Config {
+    // Speech activity: a frame is speech when its energy is above floor + ratio * (level - floor),
+    // floor and level being low and high percentiles of the recording's frame energies.
+    double speechThresholdRatio = 0.3;
+    double minimumSpeechThresholdDb = 8.0; ///< the threshold is at least this far above the floor
+    double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
+    double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
+    double speechPaddingSeconds = 0.03;
+
+    // Speaker change detection inside a stretch of speech.
+    double changeWindowSeconds = 1.0;
+    double minimumChangeSegmentSeconds = 0.5;
+    double changePenalty = 1.0;
+
+    // Clustering.
+    double clusterPenalty = 1.5;
+    double minimumClusteredSegmentSeconds = 1.0;
+    std::size_t maximumClusteringItems = 400; ///< bounds the pairwise table; larger sets are clustered in blocks
+
+    /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
+    double speakerMergeDistance = 0;
+
+    // Resegmentation.
+    int mixtureComponents = 12;
+    int resegmentationPasses = 2;
+    double speakerSwitchPenalty = 40.0; ///< log-likelihood cost of a speaker change between two frames
+    double minimumSpeakerSeconds = 1.5; ///< speakers with less speech than this are absorbed by the others
+    double sameSpeakerGapFillSeconds = 0.5; ///< output turns of one speaker closer than this are joined
+};
+
+[[nodiscard]] Config defaultConfig();
+
+/** One stretch of time attributed to one voice; times in seconds from the start of the samples. */
+struct TimedSegment {
+    std::string speakerId;
+    float start = 0;
+    float end = 0;
+};
+
+struct Result {
+    std::vector<TimedSegment> segments; ///< sorted by start, not overlapping
+    int speakerCount = 0;
+};
+
+/** Runs diarization with one configuration; a run keeps no state, so one manager serves any number of runs. */
+class Manager {
+public:
+    explicit Manager(Config config = defaultConfig());
+
+    /** Gives the manager the resources prepared by prepareModels(). */
+    void initialize(std::shared_ptr<const Models> models);
+    [[nodiscard]] bool isInitialized() const { return m_models != nullptr; }
+    [[nodiscard]] const Config &config() const { return m_config; }
+
+    /**
+     * Diarizes mono samples at the given rate; segment times are offset by atTime. Speaker ids are
+     * "S1", "S2", ... in order of first appearance. Throws Error on bad input or an uninitialised manager.
+     */
+    [[nodiscard]] Result performCompleteDiarization(
+        std::span<const float> samples, int sampleRate, double atTime = 0) const;
+
+private:
+    Config m_config;
+    std::shared_ptr<const Models> m_models;
+};
+
+/** Band-limited resampling of mono samples (windowed sinc). */
+[[nodiscard]] std::vector<float> resample(std::span<const float> samples, int fromRate, int toRate);
+
+} // namespace diarization

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace diarization {
+
+/** Gaussian mixture with diagonal covariances, trained by k-means then expectation-maximisation. */
+class DiagonalGmm {
+public:
+    DiagonalGmm() = default;
+
+    /** Trains on the given frames (each `dimension` floats); fewer frames give fewer components. */
+    static DiagonalGmm train(const std::vector<const float *> &frames, int dimension, int components);
+
+    [[nodiscard]] double logLikelihood(const float *x) const;
+    [[nodiscard]] bool isEmpty() const { return m_components == 0; }
+
+private:
+    int m_dimension = 0;
+    int m_components = 0;
+    std::vector<double> m_logWeightAndNorm; // per component: log weight - 0.5 * (D log 2pi + log det)
+    std::vector<float> m_means; // components x dimension
+    std::vector<float> m_inverseVariances; // components x dimension
+};
+
+} // namespace diarization

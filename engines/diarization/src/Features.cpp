@@ -1,0 +1,197 @@
+#include "Features.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+namespace diarization {
+
+namespace {
+
+void fft(const Models &models, std::vector<std::complex<float>> &data)
+{
+    const int n = Models::fftSize;
+    for (int i = 0; i < n; ++i) {
+        const int j = models.bitReversed[i];
+        if (i < j)
+            std::swap(data[i], data[j]);
+    }
+    for (int size = 2; size <= n; size *= 2) {
+        const int half = size / 2;
+        const int step = n / size;
+        for (int start = 0; start < n; start += size) {
+            for (int k = 0; k < half; ++k) {
+                const auto t = models.twiddles[k * step] * data[start + k + half];
+                data[start + k + half] = data[start + k] - t;
+                data[start + k] += t;
+            }
+        }
+    }
+}
+
+constexpr int decimation = 4; // pitch is tracked at 4 kHz
+constexpr int pitchRate = Models::sampleRate / decimation;
+constexpr int pitchWindow = pitchRate * 40 / 1000; // 40 ms
+constexpr int shortestLag = pitchRate / 400; // 400 Hz
+constexpr int longestLag = pitchRate / 60; // 60 Hz
+constexpr int halfTaps = 16;
+constexpr float voicingThreshold = 0.45f;
+
+std::vector<float> decimationFilter()
+{
+    // Windowed sinc, cut off at 80 % of the decimated Nyquist frequency.
+    std::vector<float> h(2 * halfTaps + 1);
+    const double cutoff = 0.8 / decimation;
+    double sum = 0;
+    for (int k = -halfTaps; k <= halfTaps; ++k) {
+        const double x = 3.141592653589793 * cutoff * k;
+        const double sinc = k == 0 ? 1.0 : std::sin(x) / x;
+        const double w = 0.5 * (1 + std::cos(3.141592653589793 * k / (halfTaps + 1)));
+        h[std::size_t(k + halfTaps)] = float(sinc * w);
+        sum += sinc * w;
+    }
+    for (auto &v : h)
+        v = float(v / sum);
+    return h;
+}
+
+/** Log pitch of every frame (0 when unvoiced), computed block by block from a decimated copy. */
+std::vector<float> trackPitch(std::span<const float> samples, long frames)
+{
+    std::vector<float> logPitch(std::size_t(frames), 0.0f);
+    const auto h = decimationFilter();
+    const long count = long(samples.size());
+    constexpr long block = 2000; // frames per block
+    constexpr int framesPerShift = Models::frameShift / decimation;
+    std::vector<float> low;
+    for (long first = 0; first < frames; first += block) {
+        const long last = std::min(frames, first + block);
+        // Decimated samples covering frame centres +- half a pitch window.
+        const long centreOffset = Models::frameLength / 2 / decimation;
+        const long lowBegin = first * framesPerShift + centreOffset - pitchWindow / 2;
+        const long lowEnd = (last - 1) * framesPerShift + centreOffset + pitchWindow / 2 + 1;
+        low.assign(std::size_t(lowEnd - lowBegin), 0.0f);
+        for (long j = lowBegin; j < lowEnd; ++j) {
+            const long centre = j * decimation;
+            float acc = 0;
+            for (int k = -halfTaps; k <= halfTaps; ++k) {
+                const long i = centre + k;
+                if (i >= 0 && i < count)
+                    acc += h[std::size_t(k + halfTaps)] * samples[std::size_t(i)];
+            }
+            low[std::size_t(j - lowBegin)] = acc;
+        }
+        float window[pitchWindow];
+        for (long f = first; f < last; ++f) {
+            const long start = f * framesPerShift + centreOffset - pitchWindow / 2 - lowBegin;
+            float mean = 0;
+            for (int i = 0; i < pitchWindow; ++i)
+                mean += low[std::size_t(start + i)];
+            mean /= pitchWindow;
+            for (int i = 0; i < pitchWindow; ++i)
+                window[i] = low[std::size_t(start + i)] - mean;
+            float best = voicingThreshold;
+            int bestLag = 0;
+            float scores[longestLag + 2] = {};
+            for (int lag = shortestLag; lag <= longestLag; ++lag) {
+                float xy = 0, xx = 0, yy = 0;
+                for (int i = 0; i + lag < pitchWindow; ++i) {
+                    xy += window[i] * window[i + lag];
+                    xx += window[i] * window[i];
+                    yy += window[i + lag] * window[i + lag];
+                }
+                const float r = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0f;
+                scores[lag] = r;
+                if (r > best) {
+                    best = r;
+                    bestLag = lag;
+                }
+            }
+            if (bestLag == 0)
+                continue;
+            double lag = bestLag;
+            if (bestLag > shortestLag && bestLag < longestLag) {
+                const double a = scores[bestLag - 1], b = scores[bestLag], c = scores[bestLag + 1];
+                const double denominator = a - 2 * b + c;
+                if (denominator < 0)
+                    lag += 0.5 * (a - c) / denominator;
+            }
+            logPitch[std::size_t(f)] = float(std::log(pitchRate / lag));
+        }
+    }
+    // Carry the pitch through unvoiced frames by linear interpolation between voiced neighbours.
+    long previous = -1;
+    for (long f = 0; f <= frames; ++f) {
+        if (f < frames && logPitch[std::size_t(f)] == 0)
+            continue;
+        const float before = previous >= 0 ? logPitch[std::size_t(previous)]
+                                           : (f < frames ? logPitch[std::size_t(f)] : std::log(150.0f));
+        const float after = f < frames ? logPitch[std::size_t(f)] : before;
+        for (long g = previous + 1; g < f; ++g)
+            logPitch[std::size_t(g)] = before + (after - before) * float(g - previous) / float(f - previous);
+        previous = f;
+    }
+    return logPitch;
+}
+
+} // namespace
+
+Features computeFeatures(const Models &models, std::span<const float> samples)
+{
+    Features features;
+    const long count = long(samples.size());
+    if (count < Models::frameLength)
+        return features;
+    features.frames = 1 + (count - Models::frameLength) / Models::frameShift;
+    features.energyDb.resize(features.frames);
+    features.cepstra.resize(features.frames * Features::dimension);
+
+    std::vector<std::complex<float>> spectrum(Models::fftSize);
+    std::vector<float> frame(Models::frameLength);
+    std::vector<float> power(Models::fftSize / 2 + 1);
+    std::vector<float> mel(Models::melBands);
+    for (long f = 0; f < features.frames; ++f) {
+        const float *x = samples.data() + f * Models::frameShift;
+        double mean = 0;
+        for (int i = 0; i < Models::frameLength; ++i)
+            mean += x[i];
+        mean /= Models::frameLength;
+        double energy = 0;
+        float previous = x[0] - float(mean);
+        for (int i = 0; i < Models::frameLength; ++i) {
+            const float v = x[i] - float(mean);
+            energy += double(v) * v;
+            frame[i] = (v - 0.97f * previous) * models.window[i];
+            previous = v;
+        }
+        features.energyDb[f] = float(10 * std::log10(energy / Models::frameLength + 1e-12));
+
+        std::fill(spectrum.begin(), spectrum.end(), std::complex<float>());
+        for (int i = 0; i < Models::frameLength; ++i)
+            spectrum[i] = frame[i];
+        fft(models, spectrum);
+        for (int k = 0; k <= Models::fftSize / 2; ++k)
+            power[k] = std::norm(spectrum[k]);
+        for (int m = 0; m < Models::melBands; ++m) {
+            const auto &filter = models.melFilters[m];
+            float sum = 0;
+            for (std::size_t i = 0; i < filter.weights.size(); ++i)
+                sum += filter.weights[i] * power[filter.firstBin + i];
+            mel[m] = std::log(sum + 1e-8f);
+        }
+        float *out = features.cepstra.data() + f * Features::dimension;
+        for (int c = 0; c < Models::cepstra; ++c) {
+            const float *row = models.dct.data() + c * Models::melBands;
+            float sum = 0;
+            for (int m = 0; m < Models::melBands; ++m)
+                sum += row[m] * mel[m];
+            out[c] = sum;
+        }
+    }
+    const auto pitch = trackPitch(samples, features.frames);
+    for (long f = 0; f < features.frames; ++f)
+        features.cepstra[std::size_t(f * Features::dimension + Models::cepstra)] = pitch[std::size_t(f)];
+    return features;
+}
+
+} // namespace diarization

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Models.h"
+
+#include <span>
+#include <vector>
+
+namespace diarization {
+
+/**
+ * Per-frame analysis of a whole recording, frames every 10 ms: log energy, and a feature vector of the
+ * cepstra followed by the log pitch (interpolated through unvoiced frames, since a speaker's pitch range
+ * is one of the clearest marks of the voice).
+ */
+struct Features {
+    static constexpr int dimension = Models::cepstra + 1;
+    long frames = 0;
+    std::vector<float> energyDb; // frames
+    std::vector<float> cepstra; // frames x dimension, row-major
+
+    [[nodiscard]] const float *row(long frame) const { return cepstra.data() + frame * dimension; }
+};
+
+/** Computes features of 16 kHz samples one frame at a time, so memory grows only with the frame count. */
+[[nodiscard]] Features computeFeatures(const Models &models, std::span<const float> samples);
+
+} // namespace diarization

@@ -1,0 +1,106 @@
+#include "RestService.h"
+
+#include "Jwt.h"
+#include "PgConnection.h"
+#include "RestQuery.h"
+#include "ServerLog.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+HttpResponse fromRestError(const RestError &e)
+{
+    return HttpResponse::error(e.status, e.code, e.message, e.details);
+}
+
+// Opens the transaction as the caller: the role decides the grants, the claims feed the row policies.
+void enterAs(PgConnection &conn, const JwtClaims &claims)
+{
+    conn.exec("SELECT set_config('request.jwt.claim.sub', $1, true), set_config('request.jwt.claim.role', $2, true), "
+              "set_config('request.jwt.claims', $3, true)",
+        { claims.isUser() ? claims.sub.toUtf8() : QByteArray(), claims.role.toUtf8(),
+            QJsonDocument(claims.all).toJson(QJsonDocument::Compact) });
+}
+
+const char *beginFor(const JwtClaims &claims)
+{
+    return claims.isUser() ? "BEGIN; SET LOCAL ROLE quimbly_authenticated" : "BEGIN; SET LOCAL ROLE quimbly_anon";
+}
+
+} // namespace
+
+HttpResponse RestService::fromPgError(const PgException &error, bool anonymous)
+{
+    const QByteArray &s = error.sqlState;
+    int status = 500;
+    if (s.isEmpty() || s.startsWith("08") || s == "57P01")
+        status = 503;
+    else if (s == "42501")
+        status = anonymous ? 401 : 403;
+    else if (s == "23505" || s == "23503")
+        status = 409;
+    else if (s.startsWith("22") || s == "23502" || s == "23514" || s == "21000" || s == "42883" || s == "42804"
+        || s == "42P10")
+        status = 400;
+    if (status >= 500)
+        qCWarning(lcServer) << "statement failed:" << s << error.message;
+    return HttpResponse::error(
+        status, QString::fromLatin1(s.isEmpty() ? QByteArray("PGRST000") : s), error.message, error.detail, error.hint);
+}
+
+HttpResponse RestService::handle(
+    PgConnection &conn, const HttpRequest &request, const QString &tableName, const JwtClaims &claims)
+{
+    const TableSchema *table = TableSchema::find(tableName);
+    if (!table)
+        return HttpResponse::error(404, QStringLiteral("PGRST205"),
+            QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(tableName));
+    RestError error;
+    try {
+        if (request.method == "GET" || request.method == "HEAD") {
+            RestRead read;
+            if (!RestQuery::parseRead(*table, request.query, read, error))
+                return fromRestError(error);
+            PgParams params;
+            const QByteArray sql = RestQuery::selectSql(read, params);
+            PgTransaction tx(conn, beginFor(claims));
+            enterAs(conn, claims);
+            const PgResult rows = conn.exec(sql, params);
+            tx.commit();
+            HttpResponse response = HttpResponse::json(200, rows.value(0, 0));
+            if (request.method == "HEAD")
+                response.body.clear();
+            return response;
+        }
+        if (request.method == "POST") {
+            RestUpsert upsert;
+            if (!RestQuery::parseUpsert(*table, request.query, request.header("prefer"), request.body, upsert, error))
+                return fromRestError(error);
+            if (upsert.rowCount > 0 && upsert.columns.isEmpty())
+                return HttpResponse::error(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"),
+                    QStringLiteral("the rows have no columns"));
+            PgTransaction tx(conn, beginFor(claims));
+            enterAs(conn, claims);
+            const PgResult result = conn.exec(RestQuery::upsertSql(upsert), { upsert.rowsJson });
+            tx.commit();
+            const bool inserted = result.value(0, 1) == "t";
+            const int status = inserted ? 201 : 200;
+            HttpResponse response = upsert.returnRepresentation ? HttpResponse::json(status, result.value(0, 0))
+                                                                : HttpResponse { status, {}, {} };
+            if (upsert.resolution == RestUpsert::MergeDuplicates)
+                response.headers.append(
+                    qMakePair(QByteArray("Preference-Applied"), QByteArray("resolution=merge-duplicates")));
+            else if (upsert.resolution == RestUpsert::IgnoreDuplicates)
+                response.headers.append(
+                    qMakePair(QByteArray("Preference-Applied"), QByteArray("resolution=ignore-duplicates")));
+            return response;
+        }
+    } catch (const PgException &e) {
+        return fromPgError(e, !claims.isUser());
+    }
+    HttpResponse r = HttpResponse::error(405, QStringLiteral("PGRST117"),
+        QStringLiteral("Unsupported HTTP method: %1").arg(QString::fromLatin1(request.method)));
+    r.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD, POST")));
+    return r;
+}

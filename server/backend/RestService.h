@@ -1,0 +1,16 @@
+#pragma once
+
+#include "HttpRequest.h"
+#include "HttpResponse.h"
+
+struct JwtClaims;
+class PgConnection;
+class PgException;
+
+/** Table reads and upserts, each run in one transaction under the caller's database role and claims. */
+class RestService {
+public:
+    HttpResponse handle(PgConnection &conn, const HttpRequest &request, const QString &table, const JwtClaims &claims);
+    /** The status and error body for a failed statement. */
+    static HttpResponse fromPgError(const PgException &error, bool anonymous);
+};

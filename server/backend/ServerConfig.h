@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+
+/** Settings of one server process, read from a key = value file and QUIMBLY_* environment variables. */
+struct ServerConfig {
+    QHostAddress listenAddress = QHostAddress::LocalHost;
+    quint16 listenPort = 8080;
+    QByteArray databaseUrl; // libpq connection string or URI
+    QByteArray jwtSecret;
+    bool devMode = false; // a random secret may be generated; never for production
+    bool jwtSecretGenerated = false;
+    int accessTokenLifetimeSeconds = 3600;
+    int jwtClockSkewSeconds = 30;
+
+    QString smtpHost = QStringLiteral("localhost");
+    quint16 smtpPort = 25;
+    QString smtpFrom = QStringLiteral("Quimbly <no-reply@localhost>");
+    QString smtpUsername;
+    QString smtpPassword;
+    QString smtpSecurity = QStringLiteral("none"); // none | starttls | tls
+    QString mailSubject = QStringLiteral("Your Quimbly sign-in code");
+
+    int otpLifetimeSeconds = 600;
+    int otpResendIntervalSeconds = 60;
+    int otpMaxAttempts = 5;
+    int ipRequestLimit = 60; // auth requests per address per window
+    int ipWindowSeconds = 300;
+
+    int realtimeIdleTimeoutSeconds = 60;
+    qint64 maxBodyBytes = 8 * 1024 * 1024;
+    int dbPoolSize = 4;
+
+    /** Reads `path` (when not empty) and then the environment, which wins. Returns an error text or empty. */
+    QString load(const QString &path);
+
+    /** Checks required values; fills a random JWT secret in dev mode. Returns an error text or empty. */
+    QString finish();
+};

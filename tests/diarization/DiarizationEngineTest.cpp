@@ -1,0 +1,132 @@
+#include <QTest>
+
+#include "diarization/Diarizer.h"
+#include "diarization/eval/Evaluation.h"
+
+#include <map>
+
+using namespace diarization;
+
+using Turns = std::vector<eval::Turn>;
+Q_DECLARE_METATYPE(Turns)
+
+class DiarizationEngineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void twoVoices()
+    {
+        // GIVEN a short exchange of two clearly different synthetic voices, with pauses between turns
+        struct Utterance {
+            const char *speaker;
+            const char *voice;
+            int pitch;
+            const char *text;
+        };
+        const Utterance script[] = {
+            { "low", "en+m3", 30, "Good morning, I wanted to talk about the budget for next quarter." },
+            { "high", "en+f2", 70, "Sure, I have the numbers from finance right here with me today." },
+            { "low", "en+m3", 30, "Great. Did the sales team send their forecast before the meeting?" },
+            { "high", "en+f2", 70, "They did, and it looks better than last year by a wide margin." },
+            { "low", "en+m3", 30, "Then let us plan the launch event for the second week of spring." },
+        };
+        eval::Audio conversation;
+        Turns reference;
+        double time = 0.5;
+        for (const auto &u : script) {
+            const auto audio = eval::synthesise(u.voice, u.pitch, 165, u.text);
+            const auto samples = resample(audio.samples, audio.sampleRate, 16000);
+            const auto begin = std::size_t(time * 16000);
+            conversation.samples.resize(begin + samples.size(), 0.0f);
+            std::copy(samples.begin(), samples.end(), conversation.samples.begin() + long(begin));
+            reference.push_back({ u.speaker, time, time + samples.size() / 16000.0 });
+            time = reference.back().end + 0.7;
+        }
+        conversation.samples.resize(std::size_t((time + 0.5) * 16000), 0.0f);
+
+        // WHEN the engine diarizes it
+        Manager manager(defaultConfig());
+        manager.initialize(prepareModels());
+        const auto result = manager.performCompleteDiarization(conversation.samples, 16000);
+
+        // THEN it finds two voices, and each reference turn is (almost) all one id, the two voices apart
+        QCOMPARE(result.speakerCount, 2);
+        std::map<std::string, std::string> idOf;
+        for (const auto &turn : reference) {
+            std::map<std::string, double> covered;
+            for (const auto &s : result.segments)
+                covered[s.speakerId]
+                    += std::max(0.0, std::min<double>(s.end, turn.end) - std::max<double>(s.start, turn.start));
+            auto best = std::max_element(
+                covered.begin(), covered.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+            QVERIFY(best != covered.end());
+            QVERIFY2(best->second > 0.9 * (turn.end - turn.start), turn.speaker.c_str());
+            if (idOf.count(turn.speaker))
+                QCOMPARE(idOf[turn.speaker], best->first);
+            idOf[turn.speaker] = best->first;
+        }
+        QVERIFY(idOf["low"] != idOf["high"]);
+        std::vector<eval::Turn> hypothesis;
+        for (const auto &s : result.segments)
+            hypothesis.push_back({ s.speakerId, s.start, s.end });
+        QVERIFY(eval::scoreDiarization(reference, hypothesis).errorRate() < 0.05);
+
+        // AND a resampled copy of the same audio gives the same answer
+        const auto at44k = resample(conversation.samples, 16000, 44100);
+        QCOMPARE(manager.performCompleteDiarization(at44k, 44100).speakerCount, 2);
+    }
+
+    void badInput()
+    {
+        Manager uninitialised;
+        const std::vector<float> second(16000, 0.0f);
+        QVERIFY_THROWS_EXCEPTION(Error, (void)uninitialised.performCompleteDiarization(second, 16000));
+        Manager manager;
+        manager.initialize(prepareModels());
+        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(second, 0));
+        std::vector<float> broken(16000 * 4, 0.1f);
+        broken[100] = std::numeric_limits<float>::quiet_NaN();
+        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(broken, 16000));
+        QVERIFY(manager.performCompleteDiarization(std::vector<float>(16000 * 4, 0.0f), 16000).segments.empty());
+        QVERIFY(manager.performCompleteDiarization(std::vector<float>(), 16000).segments.empty());
+    }
+
+    void score_data()
+    {
+        QTest::addColumn<Turns>("reference");
+        QTest::addColumn<Turns>("hypothesis");
+        QTest::addColumn<double>("missed");
+        QTest::addColumn<double>("falseAlarm");
+        QTest::addColumn<double>("confusion");
+        QTest::addColumn<double>("scored");
+
+        const Turns ref { { "a", 0, 10 }, { "b", 10, 20 } };
+        // Collar 0.25 s around 0, 10 (twice) and 20: 1.0 s of reference speech is not scored.
+        QTest::newRow("perfect, other names")
+            << ref << Turns { { "x", 0, 10 }, { "y", 10, 20 } } << 0.0 << 0.0 << 0.0 << 19.0;
+        QTest::newRow("boundary error inside the collar")
+            << ref << Turns { { "x", 0.2, 10.2 }, { "y", 10.2, 20 } } << 0.0 << 0.0 << 0.0 << 19.0;
+        QTest::newRow("one speaker for both") << ref << Turns { { "x", 0, 20 } } << 0.0 << 0.0 << 9.5 << 19.0;
+        QTest::newRow("mapping by most time, not by name")
+            << ref << Turns { { "b", 0, 10 }, { "a", 10, 15 }, { "c", 15, 20 } } << 0.0 << 0.0 << 4.75 << 19.0;
+        QTest::newRow("missed and false alarm")
+            << Turns { { "a", 0, 10 } } << Turns { { "x", 0, 5 }, { "x", 12, 14 } } << 4.75 << 2.0 << 0.0 << 9.5;
+    }
+
+    void score()
+    {
+        QFETCH(Turns, reference);
+        QFETCH(Turns, hypothesis);
+        QFETCH(double, missed);
+        QFETCH(double, falseAlarm);
+        QFETCH(double, confusion);
+        QFETCH(double, scored);
+        const auto s = eval::scoreDiarization(reference, hypothesis, 0.25);
+        QVERIFY2(std::abs(s.missed - missed) < 0.02, std::to_string(s.missed).c_str());
+        QVERIFY2(std::abs(s.falseAlarm - falseAlarm) < 0.02, std::to_string(s.falseAlarm).c_str());
+        QVERIFY2(std::abs(s.confusion - confusion) < 0.02, std::to_string(s.confusion).c_str());
+        QVERIFY2(std::abs(s.scoredSpeech - scored) < 0.02, std::to_string(s.scoredSpeech).c_str());
+    }
+};
+
+QTEST_GUILESS_MAIN(DiarizationEngineTest)
+#include "DiarizationEngineTest.moc"

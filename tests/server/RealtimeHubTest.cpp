@@ -1,0 +1,260 @@
+#include "BackendFixture.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QTest>
+#include <QUuid>
+
+/** The change feed: joins, heartbeats, per-user delivery, idle and token expiry, and fan-out across servers. */
+class RealtimeHubTest : public QObject {
+    Q_OBJECT
+private:
+    BackendFixture f;
+    QString base;
+    QString second; // another server process on the same database
+    std::optional<TestSession> a;
+    std::optional<TestSession> b;
+    int ref = 0;
+
+    QString wsUrl(const QString &server) const
+    {
+        QString url = server;
+        url.replace(u"http://"_qs, u"ws://"_qs);
+        return url + QStringLiteral("/realtime/v1/websocket?apikey=%1&vsn=1.0.0").arg(QString::fromLatin1(f.anonKey));
+    }
+    static QJsonObject binding(const QString &table, const QString &userId)
+    {
+        return { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs }, { u"table"_qs, table },
+            { u"filter"_qs, u"user_id=eq."_qs + userId.toLower() } };
+    }
+    /** Joins "realtime:sync-<filterUser>" with `token`; returns the reply frame. */
+    std::optional<QJsonObject> join(WsClient &ws, const QString &filterUser, const QByteArray &token)
+    {
+        const QString r = QString::number(++ref);
+        QJsonObject payload { { u"config"_qs,
+            QJsonObject { { u"broadcast"_qs, QJsonObject { { u"ack"_qs, false }, { u"self"_qs, false } } },
+                { u"presence"_qs, QJsonObject { { u"key"_qs, QString() } } },
+                { u"postgres_changes"_qs,
+                    QJsonArray { binding(u"notes"_qs, filterUser), binding(u"action_items"_qs, filterUser),
+                        binding(u"insights"_qs, filterUser) } } } } };
+        if (!token.isEmpty())
+            payload.insert(u"access_token"_qs, QString::fromLatin1(token));
+        ws.push({ { u"topic"_qs, u"realtime:sync-"_qs + filterUser }, { u"event"_qs, u"phx_join"_qs },
+            { u"payload"_qs, payload }, { u"ref"_qs, r }, { u"join_ref"_qs, r } });
+        return ws.waitFor(
+            [r](const QJsonObject &o) { return o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == r; });
+    }
+    static bool isChange(const QJsonObject &o) { return o.value(u"event") == u"postgres_changes"_qs; }
+    static std::function<bool(const QJsonObject &)> changeOf(const QString &id)
+    {
+        return [id](const QJsonObject &o) {
+            return isChange(o)
+                && o.value(u"payload").toObject().value(u"data").toObject().value(u"record").toObject().value(u"id")
+                == id;
+        };
+    }
+    QString upsertAction(const QString &server, const TestSession &who, const QString &text, int pad = 0)
+    {
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QJsonObject row { { u"id"_qs, id }, { u"user_id"_qs, who.userId },
+            { u"text"_qs, text + QString(pad, u'x') }, { u"is_done"_qs, false }, { u"status_raw"_qs, u"todo"_qs },
+            { u"created_at"_qs, u"2025-03-04T09:15:02.123Z"_qs },
+            { u"updated_at"_qs, u"2025-03-04T09:15:02.123Z"_qs } };
+        const HttpReply r = f.request("POST", server + QStringLiteral("/rest/v1/action_items?on_conflict=id"),
+            QJsonDocument(QJsonArray { row }).toJson(),
+            { { "Authorization", "Bearer " + who.accessToken },
+                { "Prefer", "resolution=merge-duplicates, return=representation" } });
+        return r.status == 201 ? id : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString error = f.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        base = f.startServer();
+        second = f.startServer();
+        QVERIFY(!base.isEmpty() && !second.isEmpty());
+        a = f.signIn(base, QStringLiteral("a@example.org"));
+        b = f.signIn(base, QStringLiteral("b@example.org"));
+        QVERIFY(a && b);
+    }
+
+    void joinEchoesBindingsAndConfirms()
+    {
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(base)));
+        const auto reply = join(ws, a->userId, a->accessToken);
+        QVERIFY(reply);
+        const QJsonObject payload = reply->value(u"payload").toObject();
+        QCOMPARE(payload.value(u"status").toString(), u"ok"_qs);
+        const QJsonArray echoed = payload.value(u"response").toObject().value(u"postgres_changes").toArray();
+        QCOMPARE(echoed.size(), 3);
+        QStringList tables;
+        QSet<qint64> ids;
+        for (const QJsonValue &v : echoed) {
+            tables.append(v.toObject().value(u"table").toString());
+            ids.insert(v.toObject().value(u"id").toInteger());
+            QCOMPARE(v.toObject().value(u"filter").toString(), u"user_id=eq."_qs + a->userId.toLower());
+        }
+        QCOMPARE(tables, QStringList({ u"notes"_qs, u"action_items"_qs, u"insights"_qs }));
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(ws.waitFor([](const QJsonObject &o) {
+            return o.value(u"event") == u"system"_qs
+                && o.value(u"payload").toObject().value(u"message") == u"Subscribed to PostgreSQL"_qs;
+        }));
+    }
+
+    void badJoinsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("forged token") << QByteArray("a.b.c");
+        QTest::newRow("expired token") << BackendFixture::userToken(
+            QUuid::createUuid().toString(QUuid::WithoutBraces), QDateTime::currentSecsSinceEpoch() - 120);
+    }
+    void badJoinsAreRefused()
+    {
+        QFETCH(QByteArray, token);
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(base)));
+        const auto reply = join(ws, a->userId, token);
+        QVERIFY(reply);
+        QCOMPARE(reply->value(u"payload").toObject().value(u"status").toString(), u"error"_qs);
+    }
+
+    void socketWithoutValidKeyIsRefused()
+    {
+        WsClient ws;
+        QVERIFY(!ws.open(
+            QStringLiteral("%1/realtime/v1/websocket?apikey=nope&vsn=1.0.0").arg(base).replace(u"http"_qs, u"ws"_qs)));
+    }
+
+    void heartbeatIsAnswered()
+    {
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(base)));
+        ws.push({ { u"topic"_qs, u"phoenix"_qs }, { u"event"_qs, u"heartbeat"_qs }, { u"payload"_qs, QJsonObject() },
+            { u"ref"_qs, u"7"_qs } });
+        const auto reply = ws.waitFor([](const QJsonObject &o) { return o.value(u"ref") == u"7"_qs; });
+        QVERIFY(reply);
+        QCOMPARE(reply->value(u"topic").toString(), u"phoenix"_qs);
+        QCOMPARE(reply->value(u"payload").toObject().value(u"status").toString(), u"ok"_qs);
+    }
+
+    void changesReachOnlyTheirOwner()
+    {
+        // GIVEN A listening twice (one socket per server), B listening, B snooping with A's filter, and an anonymous
+        // snoop
+        WsClient mine, mineOnSecond, theirs, snoop, anon;
+        for (WsClient *ws : { &mine, &theirs, &snoop, &anon })
+            QVERIFY(ws->open(wsUrl(base)));
+        QVERIFY(mineOnSecond.open(wsUrl(second)));
+        QVERIFY(join(mine, a->userId, a->accessToken));
+        QVERIFY(join(mineOnSecond, a->userId, a->accessToken));
+        QVERIFY(join(theirs, b->userId, b->accessToken));
+        QVERIFY(join(snoop, a->userId, b->accessToken));
+        QVERIFY(join(anon, a->userId, {}));
+
+        // WHEN A writes through the first server
+        const QString id = upsertAction(base, *a, u"call the bank"_qs);
+        QVERIFY(!id.isEmpty());
+
+        // THEN both of A's sockets get the change, with the binding id and the stored row
+        const auto event = mine.waitFor(changeOf(id));
+        QVERIFY(event);
+        const QJsonObject data = event->value(u"payload").toObject().value(u"data").toObject();
+        QCOMPARE(data.value(u"type").toString(), u"INSERT"_qs);
+        QCOMPARE(data.value(u"table").toString(), u"action_items"_qs);
+        QCOMPARE(data.value(u"schema").toString(), u"public"_qs);
+        QCOMPARE(
+            data.value(u"record").toObject().value(u"updated_at").toString(), u"2025-03-04T09:15:02.123000+00:00"_qs);
+        QVERIFY(data.value(u"commit_timestamp").toString().endsWith(u'Z'));
+        QCOMPARE(event->value(u"payload").toObject().value(u"ids").toArray().size(), 1);
+        QVERIFY(mineOnSecond.waitFor(changeOf(id)));
+
+        // AND nobody else sees it
+        QVERIFY(theirs.staysQuiet(isChange, 300));
+        QVERIFY(snoop.staysQuiet(isChange, 0));
+        QVERIFY(anon.staysQuiet(isChange, 0));
+
+        // WHEN A writes through the second server, and the row is too large for one notification
+        const QString big = upsertAction(second, *a, u"long"_qs, 20000);
+        QVERIFY(!big.isEmpty());
+        QVERIFY(mine.waitFor(changeOf(big)));
+        QVERIFY(mineOnSecond.waitFor(changeOf(big)));
+
+        // AND B's own change reaches B only
+        const QString bId = upsertAction(second, *b, u"b's task"_qs);
+        QVERIFY(theirs.waitFor(changeOf(bId)));
+        QVERIFY(mine.staysQuiet(changeOf(bId), 300));
+    }
+
+    void leaveStopsDelivery()
+    {
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(base)));
+        QVERIFY(join(ws, a->userId, a->accessToken));
+        const QString topic = u"realtime:sync-"_qs + a->userId;
+        ws.push({ { u"topic"_qs, topic }, { u"event"_qs, u"phx_leave"_qs }, { u"payload"_qs, QJsonObject() },
+            { u"ref"_qs, u"99"_qs }, { u"join_ref"_qs, QString::number(ref) } });
+        QVERIFY(ws.waitFor([](const QJsonObject &o) { return o.value(u"ref") == u"99"_qs; }));
+        QVERIFY(ws.waitFor([](const QJsonObject &o) { return o.value(u"event") == u"phx_close"_qs; }));
+        const QString id = upsertAction(base, *a, u"after leave"_qs);
+        QVERIFY(ws.staysQuiet(changeOf(id), 400));
+    }
+
+    void silentSocketIsDropped()
+    {
+        const QString impatient
+            = f.startServer({ { QStringLiteral("QUIMBLY_REALTIME_IDLE_TIMEOUT"), QStringLiteral("1") } });
+        QVERIFY(!impatient.isEmpty());
+        WsClient silent, chatty;
+        QVERIFY(silent.open(wsUrl(impatient)));
+        QVERIFY(chatty.open(wsUrl(impatient)));
+        for (int i = 0; i < 8; ++i) {
+            chatty.push({ { u"topic"_qs, u"phoenix"_qs }, { u"event"_qs, u"heartbeat"_qs },
+                { u"payload"_qs, QJsonObject() }, { u"ref"_qs, QString::number(1000 + i) } });
+            QTest::qWait(300);
+        }
+        QVERIFY(silent.waitClosed(2000));
+        QVERIFY(!chatty.closed);
+    }
+
+    void expiringTokenClosesTheChannel()
+    {
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(base)));
+        // Valid for about two more seconds, counting the clock-skew allowance.
+        const QByteArray shortToken = BackendFixture::userToken(a->userId, QDateTime::currentSecsSinceEpoch() - 28);
+        QVERIFY(join(ws, a->userId, shortToken));
+        // A refreshed token keeps the channel alive; an invalid one ends it.
+        const QString topic = u"realtime:sync-"_qs + a->userId;
+        const auto system = ws.waitFor(
+            [](const QJsonObject &o) {
+                return o.value(u"event") == u"system"_qs
+                    && o.value(u"payload").toObject().value(u"status") == u"error"_qs;
+            },
+            5000);
+        QVERIFY(system);
+        QVERIFY(ws.waitFor([](const QJsonObject &o) { return o.value(u"event") == u"phx_close"_qs; }));
+        const QString id = upsertAction(base, *a, u"after expiry"_qs);
+        QVERIFY(ws.staysQuiet(changeOf(id), 300));
+
+        WsClient refreshed;
+        QVERIFY(refreshed.open(wsUrl(base)));
+        QVERIFY(
+            join(refreshed, a->userId, BackendFixture::userToken(a->userId, QDateTime::currentSecsSinceEpoch() - 28)));
+        refreshed.push({ { u"topic"_qs, topic }, { u"event"_qs, u"access_token"_qs },
+            { u"payload"_qs, QJsonObject { { u"access_token"_qs, QString::fromLatin1(a->accessToken) } } },
+            { u"ref"_qs, u"500"_qs }, { u"join_ref"_qs, QString::number(ref) } });
+        QTest::qWait(3000);
+        const QString later = upsertAction(base, *a, u"after refresh"_qs);
+        QVERIFY(refreshed.waitFor(changeOf(later)));
+        refreshed.push({ { u"topic"_qs, topic }, { u"event"_qs, u"access_token"_qs },
+            { u"payload"_qs, QJsonObject { { u"access_token"_qs, u"broken"_qs } } }, { u"ref"_qs, u"501"_qs } });
+        QVERIFY(refreshed.waitFor([](const QJsonObject &o) { return o.value(u"event") == u"phx_close"_qs; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(RealtimeHubTest)
+#include "RealtimeHubTest.moc"
