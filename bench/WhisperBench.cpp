@@ -131,9 +131,9 @@ int main(int argc, char **argv)
     detecting.detectLanguage = true;
     report("language detected, no fallbacks:", run(*loaded.engine, detecting, windows));
 
-    DecodingOptions app = DecodingOptions::forLanguage(QStringLiteral("en"));
-    app.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
-    report("app options (every fallback taken):", run(*loaded.engine, app, windows));
+    DecodingOptions appOptions = DecodingOptions::forLanguage(QStringLiteral("en"));
+    appOptions.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
+    report("app options (every fallback taken):", run(*loaded.engine, appOptions, windows));
 
     std::printf("peak memory: %.0f MB\n", peakResidentMegabytes());
     return 0;
