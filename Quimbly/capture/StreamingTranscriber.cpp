@@ -5,10 +5,6 @@
 #include <QStringList>
 #include <chrono>
 
-namespace {
-constexpr size_t minimumNewSamples = VoiceActivity::sampleRate; // one second between passes
-}
-
 StreamingTranscriber::StreamingTranscriber(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
     StreamingSettings settings, StateCallback onStateChange)
     : m_engine(std::move(engine))
@@ -90,12 +86,13 @@ bool StreamingTranscriber::isRepetitive(const QString &text, int windowWords, fl
 
 void StreamingTranscriber::run()
 {
+    const auto minimumNewSamples = std::max<size_t>(1, size_t(m_settings.passInterval * VoiceActivity::sampleRate));
     QString error;
     while (!m_stopRequested) {
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(
-                lock, [this] { return m_stopRequested || m_samples.size() >= m_lastPassSample + minimumNewSamples; });
+                lock, [&] { return m_stopRequested || m_samples.size() >= m_lastPassSample + minimumNewSamples; });
         }
         if (m_stopRequested)
             break;

@@ -25,6 +25,8 @@ struct StreamingSettings {
     int compressionCheckWindow = 60;
     /** Skip passes while no voice arrives. */
     bool useVoiceActivityDetection = true;
+    /** Seconds of new audio that start another pass. */
+    double passInterval = 1.0;
 };
 
 /** What live recognition knows after a pass; times are seconds from the start of the stream. */

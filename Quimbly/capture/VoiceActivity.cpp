@@ -32,6 +32,14 @@ QList<float> levels(std::span<const float> samples)
     return result;
 }
 
+float meterLevel(float level)
+{
+    if (level <= 0)
+        return 0;
+    const double rms = std::pow(10.0, (std::min(level, 1.0f) - 1.0) * 3.0); // level = 1 + dBFS / 60
+    return float(std::min(1.0, rms * 4.0));
+}
+
 bool hasVoice(const QList<float> &levels, float silenceThreshold)
 {
     return std::any_of(levels.begin(), levels.end(), [&](float l) { return l > silenceThreshold; });

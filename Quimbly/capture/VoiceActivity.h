@@ -21,6 +21,8 @@ inline constexpr float silenceThreshold = 0.3f;
 [[nodiscard]] float level(std::span<const float> samples);
 /** One level per 100 ms frame (a shorter last frame included), oldest first. */
 [[nodiscard]] QList<float> levels(std::span<const float> samples);
+/** The meter level (RMS × 4, at most 1, as AudioLevel measures it) of a level on this scale; 0 stays 0. */
+[[nodiscard]] float meterLevel(float level);
 /** Whether any of the levels rises above the silence threshold. */
 [[nodiscard]] bool hasVoice(const QList<float> &levels, float silenceThreshold);
 

@@ -1,0 +1,538 @@
+#include "SpeechTranscriber.h"
+
+#include "AudioAccess.h"
+#include "DialogueBuilder.h"
+#include "DiarizationService.h"
+#include "EngineThread.h"
+#include "SpeechModelManager.h"
+#include "SystemAudioRecorder.h"
+#include "TranscriptFormatter.h"
+#include "TranscriptionLanguage.h"
+#include "VoiceActivity.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStringList>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+Q_LOGGING_CATEGORY(lcTranscriber, "com.zelkor.quimbly.transcriber")
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/** Below one second of audio there is nothing worth recognising again. */
+constexpr qint64 minimumSamples = SpeechTranscriber::sampleRate;
+/** Pending call audio that is committed whole when the recogniser still has not confirmed any of it. */
+constexpr qint64 forcedCommitSamples = 30 * qint64(SpeechTranscriber::sampleRate);
+/** Segments of a call window left unconfirmed, at its end; the ones before them are committed. */
+constexpr qsizetype unconfirmedCallSegments = 2;
+constexpr auto callLoopIdle = 200ms;
+
+QStringList textsOf(const QList<SpeechSegment> &segments)
+{
+    QStringList texts;
+    texts.reserve(segments.size());
+    for (const auto &segment : segments)
+        texts.append(segment.text);
+    return texts;
+}
+
+QString systemAudioRefused()
+{
+    // The macOS wording names the Screen Recording permission, which does not exist here: access to what other
+    // applications play is what is missing.
+    return QCoreApplication::translate(
+        "SpeechTranscriber", "Permission to record the system audio is required to capture the call audio.");
+}
+
+} // namespace
+
+SpeechTranscriber::SpeechTranscriber(QObject *parent)
+    : SpeechTranscriber(nullptr, parent)
+{
+}
+
+SpeechTranscriber::SpeechTranscriber(std::unique_ptr<DiarizationEngine> diarizationEngine, QObject *parent)
+    : QObject(parent)
+    , m_diarizer(
+          diarizationEngine ? new DiarizationService(std::move(diarizationEngine), this) : new DiarizationService(this))
+    , m_models(new SpeechModelManager(this))
+    , m_audio(nullptr)
+{
+    connect(m_models, &SpeechModelManager::downloadProgressChanged, this, &SpeechTranscriber::downloadProgressChanged);
+    setAudioAccess(new AudioAccess({}, this));
+}
+
+SpeechTranscriber::~SpeechTranscriber()
+{
+    // The capture hands chunks to the streaming transcriber, so it stops first; destroying the streaming
+    // transcriber then waits for its thread, after which no callback can reach this object.
+    if (m_callJob)
+        m_callJob->cancelled = true;
+    m_audio->stopMicrophone();
+    m_streamTranscriber.reset();
+}
+
+double SpeechTranscriber::downloadProgress() const
+{
+    return m_models->downloadProgress();
+}
+
+void SpeechTranscriber::setAudioAccess(AudioAccess *access)
+{
+    if (!access || access == m_audio || m_isRecording)
+        return;
+    if (m_audio) {
+        m_audio->stopMicrophone();
+        delete m_audio;
+    }
+    m_audio = access;
+    m_audio->setParent(this);
+    connect(m_audio, &AudioAccess::microphoneFailed, this, [this](const QString &reason) {
+        // The input going away ends live recognition just as a failed recognition would.
+        if (m_isRecording && m_source == RecordingSource::microphone)
+            setModelState(ModelLoadState::failed(reason));
+    });
+    setMicPermission(m_audio->microphoneStatus());
+}
+
+DecodingOptions SpeechTranscriber::currentDecodingOptions(DecodingOptions::ChunkingStrategy chunking)
+{
+    DecodingOptions options
+        = DecodingOptions::forLanguage(TranscriptionLanguages::engineCode(TranscriptionLanguages::current()));
+    options.chunkingStrategy = chunking;
+    return options;
+}
+
+QString SpeechTranscriber::liveCaption(const StreamingState &state)
+{
+    QStringList parts;
+    for (const auto &segments : { state.confirmedSegments, state.unconfirmedSegments }) {
+        const QString joined = textsOf(segments).join(QLatin1Char(' ')).trimmed();
+        if (!joined.isEmpty())
+            parts.append(joined);
+    }
+    return TranscriptFormatter::cleanTranscript(parts.join(QLatin1Char(' ')));
+}
+
+// Published state ------------------------------------------------------------------------------------------------
+
+void SpeechTranscriber::setModelState(const ModelLoadState &state)
+{
+    if (m_modelState == state)
+        return;
+    m_modelState = state;
+    Q_EMIT modelStateChanged();
+}
+
+void SpeechTranscriber::setRecording(bool recording)
+{
+    if (m_isRecording == recording)
+        return;
+    m_isRecording = recording;
+    Q_EMIT isRecordingChanged();
+}
+
+void SpeechTranscriber::setMicPermission(MicPermissionStatus status)
+{
+    if (m_micPermission == status)
+        return;
+    m_micPermission = status;
+    Q_EMIT micPermissionChanged();
+}
+
+void SpeechTranscriber::setLiveText(const QString &text)
+{
+    if (m_liveText == text)
+        return;
+    m_liveText = text;
+    Q_EMIT liveTextChanged();
+}
+
+void SpeechTranscriber::setAudioEnergy(const QList<float> &energy)
+{
+    if (m_audioEnergy == energy)
+        return;
+    m_audioEnergy = energy;
+    Q_EMIT audioEnergyChanged();
+}
+
+void SpeechTranscriber::setSource(RecordingSource source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+}
+
+// Model ----------------------------------------------------------------------------------------------------------
+
+QCoro::Task<> SpeechTranscriber::prepareModelIfNeeded()
+{
+    if (m_modelState.isReady() && m_engine)
+        co_return;
+    if (m_loading) {
+        co_await qCoro(this, &SpeechTranscriber::modelLoadFinished);
+        co_return;
+    }
+    co_await loadModel();
+}
+
+QCoro::Task<> SpeechTranscriber::loadModel()
+{
+    QPointer<SpeechTranscriber> self(this);
+    m_loading = true;
+    setModelState(ModelLoadState::loading());
+    QCoro::Task<SpeechEngineLoad> loading = m_models->load();
+    const SpeechEngineLoad loaded = co_await loading;
+    if (!self)
+        co_return;
+    m_loading = false;
+    if (loaded.engine) {
+        m_engine = loaded.engine;
+        setModelState(ModelLoadState::ready());
+    } else {
+        setModelState(ModelLoadState::failed(loaded.error));
+    }
+    Q_EMIT modelLoadFinished();
+}
+
+// Starting -------------------------------------------------------------------------------------------------------
+
+QCoro::Task<> SpeechTranscriber::startRecording(RecordingSource source)
+{
+    if (m_isRecording || m_starting)
+        co_return;
+    QPointer<SpeechTranscriber> self(this);
+    m_starting = true;
+    setSource(source);
+    if (source == RecordingSource::microphone)
+        co_await startMicrophone();
+    else
+        co_await startSystemAudio();
+    if (self)
+        m_starting = false;
+}
+
+QCoro::Task<> SpeechTranscriber::startMicrophone()
+{
+    QPointer<SpeechTranscriber> self(this);
+    setMicPermission(m_audio->microphoneStatus());
+    if (m_micPermission == MicPermissionStatus::notDetermined) {
+        QCoro::Task<MicPermissionStatus> asking = m_audio->requestMicrophone();
+        const MicPermissionStatus answer = co_await asking;
+        if (!self)
+            co_return;
+        setMicPermission(answer);
+    }
+    if (m_micPermission != MicPermissionStatus::granted)
+        co_return;
+
+    if (!m_engine) {
+        co_await prepareModelIfNeeded();
+        if (!self || !m_engine)
+            co_return;
+    }
+    if (!m_engine->hasTokenizer())
+        co_return;
+
+    releaseCapture();
+    setLiveText(QString());
+    setAudioEnergy({});
+
+    const quint64 generation = ++m_streamGeneration;
+    // Called on the streaming transcriber's thread; the state is published on the main thread. The streaming
+    // transcriber is destroyed (its thread joined) before this object, so `this` is alive when this runs.
+    auto onState = [this, generation](const StreamingState &state) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, state] { onStreamingState(generation, state); }, Qt::QueuedConnection);
+    };
+    m_streamTranscriber = std::make_unique<StreamingTranscriber>(
+        m_engine, currentDecodingOptions(), m_streamingSettings, std::move(onState));
+    QFuture<QString> finished = m_streamTranscriber->start();
+
+    StreamingTranscriber *stream = m_streamTranscriber.get();
+    const QString error = m_audio->startMicrophone([stream](const float *chunk, qsizetype count, float) {
+        stream->appendSamples({ chunk, size_t(count) });
+    });
+    if (!error.isEmpty()) {
+        qCWarning(lcTranscriber) << "Microphone recording did not start:" << error;
+        ++m_streamGeneration;
+        m_streamTranscriber.reset();
+        setModelState(ModelLoadState::failed(error));
+        co_return;
+    }
+    m_streamFinished = finished;
+    setRecording(true);
+    watchStream(finished, generation);
+}
+
+QCoro::Task<> SpeechTranscriber::watchStream(QFuture<QString> finished, quint64 generation)
+{
+    QPointer<SpeechTranscriber> self(this);
+    const QString error = co_await finished;
+    if (!self || generation != m_streamGeneration || error.isEmpty())
+        co_return;
+    qCWarning(lcTranscriber) << "Live recognition failed:" << error;
+    setModelState(ModelLoadState::failed(error));
+}
+
+void SpeechTranscriber::onStreamingState(quint64 generation, const StreamingState &state)
+{
+    if (generation != m_streamGeneration || !m_streamTranscriber)
+        return;
+    setLiveText(liveCaption(state));
+    // The engine measures voice in decibel steps; the meter everywhere shows RMS × 4.
+    QList<float> energy;
+    energy.reserve(state.bufferEnergy.size());
+    for (const float level : state.bufferEnergy)
+        energy.append(VoiceActivity::meterLevel(level));
+    setAudioEnergy(energy);
+}
+
+QCoro::Task<> SpeechTranscriber::startSystemAudio()
+{
+    QPointer<SpeechTranscriber> self(this);
+    QCoro::Task<bool> asking = m_audio->requestSystemAudio();
+    const bool allowed = co_await asking;
+    if (!self)
+        co_return;
+    if (!allowed) {
+        setModelState(ModelLoadState::failed(systemAudioRefused()));
+        co_return;
+    }
+    if (!m_engine) {
+        co_await prepareModelIfNeeded();
+        if (!self || !m_engine)
+            co_return;
+    }
+
+    releaseCapture();
+    setLiveText(QString());
+    setAudioEnergy({});
+
+    const std::shared_ptr<SystemAudioRecorder> recorder = m_audio->createSystemAudioRecorder();
+    QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);
+    const std::optional<SystemAudioRecorder::CaptureError> error = co_await starting;
+    if (!self)
+        co_return;
+    if (error) {
+        qCWarning(lcTranscriber) << "System audio recording did not start:" << error->localizedDescription();
+        setModelState(ModelLoadState::failed(error->localizedDescription()));
+        co_return;
+    }
+    m_systemRecorder = recorder;
+    m_callJob = std::make_shared<CallJob>();
+    setRecording(true);
+    runCallLoop(recorder, m_callJob);
+}
+
+// Live transcription of a call -----------------------------------------------------------------------------------
+
+QCoro::Task<> SpeechTranscriber::runCallLoop(
+    std::shared_ptr<SystemAudioRecorder> recorder, std::shared_ptr<CallJob> job)
+{
+    QPointer<SpeechTranscriber> self(this);
+    // Absolute index of the first sample whose text is not committed yet, and the committed text.
+    qint64 committed = 0;
+    QString committedText;
+
+    while (self && !job->cancelled) {
+        qint64 dropped = 0;
+        std::vector<float> buffered;
+        recorder->withLock([&](const SystemAudioRecorder::Buffers &buffers) {
+            dropped = buffers.droppedSamples;
+            buffered = buffers.samples;
+            return 0;
+        });
+        const qint64 total = dropped + qint64(buffered.size());
+        const qint64 pending = total - committed;
+        const qint64 windowStart = committed - dropped;
+        // Only this loop discards, so the window start is always inside the buffer; waiting is the safe answer
+        // should that ever not hold.
+        if (pending < minimumSamples || windowStart < 0 || windowStart > qint64(buffered.size())) {
+            co_await QCoro::sleepFor(callLoopIdle);
+            continue;
+        }
+
+        auto window = std::make_shared<std::vector<float>>(buffered.begin() + windowStart, buffered.end());
+        buffered = {};
+        const std::shared_ptr<SpeechEngine> engine = m_engine;
+        const DecodingOptions options = currentDecodingOptions();
+        // The job is started before it is awaited: temporaries inside a co_await expression are not safe with
+        // every compiler we build with.
+        QFuture<RecognitionOutcome> recognising = EngineThread::run(
+            [engine, window, options, job] { return engine->transcribe(*window, options, &job->cancelled); });
+        const RecognitionOutcome outcome = co_await recognising;
+        if (!self || job->cancelled)
+            co_return;
+        if (!outcome.ok())
+            qCWarning(lcTranscriber) << "Recognition of the call window failed:" << outcome.error;
+        const QList<SpeechSegment> segments = outcome.ok() ? outcome.allSegments() : QList<SpeechSegment>();
+        const QList<float> energy = recorder->energyWindow();
+
+        QStringList unconfirmed;
+        if (segments.size() > unconfirmedCallSegments) {
+            const QList<SpeechSegment> confirmed = segments.first(segments.size() - unconfirmedCallSegments);
+            const float end = confirmed.last().end;
+            if (end > 0) {
+                committedText += QLatin1Char(' ') + textsOf(confirmed).join(QLatin1Char(' '));
+                // Segment times count from the window's start, which is `committed` before this advance.
+                committed += qint64(double(end) * sampleRate);
+                recorder->discard(committed);
+            }
+            unconfirmed = textsOf(segments.last(unconfirmedCallSegments));
+        } else {
+            unconfirmed = textsOf(segments);
+            if (pending > forcedCommitSamples) {
+                // Half a minute without a confirmation: keep what was heard rather than re-reading it forever.
+                // The committed texts are no longer unconfirmed, or the caption would show them twice.
+                committedText += QLatin1Char(' ') + unconfirmed.join(QLatin1Char(' '));
+                unconfirmed.clear();
+                recorder->discard(total);
+                committed = total;
+            }
+        }
+        setLiveText(TranscriptFormatter::cleanTranscript(
+            committedText + QLatin1Char(' ') + unconfirmed.join(QLatin1Char(' '))));
+        setAudioEnergy(energy);
+    }
+}
+
+// Stopping -------------------------------------------------------------------------------------------------------
+
+QCoro::Task<> SpeechTranscriber::stopCapture()
+{
+    if (!m_isRecording)
+        co_return;
+    QPointer<SpeechTranscriber> self(this);
+    if (m_source == RecordingSource::systemAudio) {
+        if (m_callJob)
+            m_callJob->cancelled = true;
+        if (const std::shared_ptr<SystemAudioRecorder> recorder = m_systemRecorder) {
+            co_await recorder->stop();
+            if (!self)
+                co_return;
+        }
+    } else {
+        m_audio->stopMicrophone();
+        if (m_streamTranscriber) {
+            m_streamTranscriber->stop();
+            const QFuture<QString> finished = m_streamFinished;
+            co_await finished;
+            if (!self)
+                co_return;
+        }
+        // Cancels the job that watched the stream, and any state still on its way.
+        ++m_streamGeneration;
+    }
+    setRecording(false);
+}
+
+void SpeechTranscriber::releaseCapture()
+{
+    if (m_callJob)
+        m_callJob->cancelled = true;
+    m_callJob.reset();
+    m_systemRecorder.reset();
+    if (m_streamTranscriber) {
+        m_audio->stopMicrophone();
+        ++m_streamGeneration;
+        m_streamTranscriber.reset();
+    }
+    m_streamFinished = {};
+}
+
+QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
+{
+    QPointer<SpeechTranscriber> self(this);
+    co_await stopCapture();
+    if (!self)
+        co_return {};
+    FinalTranscription result = co_await buildFinalTranscription();
+    if (self)
+        releaseCapture();
+    co_return result;
+}
+
+QCoro::Task<QString> SpeechTranscriber::stopRecording()
+{
+    QPointer<SpeechTranscriber> self(this);
+    co_await stopCapture();
+    if (!self)
+        co_return {};
+    releaseCapture();
+    co_return m_liveText;
+}
+
+// Final pass -----------------------------------------------------------------------------------------------------
+
+QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
+{
+    QPointer<SpeechTranscriber> self(this);
+    const QString fallback = TranscriptFormatter::cleanTranscript(m_liveText);
+    FinalTranscription result { fallback, {}, std::nullopt, {} };
+    if (!m_engine)
+        co_return result;
+
+    auto samples = std::make_shared<std::vector<float>>();
+    if (m_source == RecordingSource::systemAudio) {
+        if (m_systemRecorder)
+            *samples = m_systemRecorder->fullSamples();
+    } else if (m_streamTranscriber) {
+        *samples = m_streamTranscriber->samples();
+    }
+    if (qint64(samples->size()) < minimumSamples)
+        co_return result;
+
+    const std::shared_ptr<SpeechEngine> engine = m_engine;
+    const DecodingOptions options = currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity);
+    QFuture<RecognitionOutcome> recognising
+        = EngineThread::run([engine, samples, options] { return engine->transcribe(*samples, options); });
+    const RecognitionOutcome outcome = co_await recognising;
+    if (!self)
+        co_return result;
+    if (!outcome.ok())
+        qCWarning(lcTranscriber) << "Final recognition failed:" << outcome.error;
+    const QList<RecognitionResult> results = outcome.ok() ? outcome.results : QList<RecognitionResult>();
+
+    QList<SpeechSegment> segments;
+    QStringList languages;
+    for (const auto &recognised : results) {
+        segments.append(recognised.segments);
+        if (!recognised.language.isEmpty() && !languages.contains(recognised.language))
+            languages.append(recognised.language);
+    }
+    if (!languages.isEmpty())
+        result.detectedLanguage = languages.first();
+    result.detectedLanguages = languages;
+
+    QStringList cleaned;
+    for (const auto &segment : segments) {
+        const QString text = TranscriptFormatter::cleanTranscript(segment.text);
+        if (!text.isEmpty())
+            cleaned.append(text);
+    }
+    const QString joined = cleaned.join(QLatin1Char(' '));
+    result.text = TranscriptFormatter::cleanTranscript(joined.isEmpty() ? fallback : joined);
+    if (segments.isEmpty())
+        co_return result; // no segment can become a dialogue line, whoever spoke
+
+    QCoro::Task<QList<SpeakerTurn>> diarizing
+        = m_diarizer->diarize(QList<float>(samples->begin(), samples->end()), sampleRate);
+    const QList<SpeakerTurn> turns = co_await diarizing;
+    if (!self)
+        co_return result;
+    QList<DialogueBuilder::Segment> dialogueSegments;
+    dialogueSegments.reserve(segments.size());
+    for (const auto &segment : segments)
+        dialogueSegments.append({ segment.text, double(segment.start), double(segment.end) });
+    result.dialogue = DialogueBuilder::build(dialogueSegments, turns);
+    co_return result;
+}

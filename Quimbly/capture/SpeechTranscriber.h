@@ -1,0 +1,143 @@
+#pragma once
+
+#include "DecodingOptions.h"
+#include "FinalTranscription.h"
+#include "MicPermissionStatus.h"
+#include "ModelLoadState.h"
+#include "RecordingSource.h"
+#include "SpeechEngine.h"
+#include "StreamingTranscriber.h"
+
+#include <QCoroTask>
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class AudioAccess;
+class DiarizationEngine;
+class DiarizationService;
+class SpeechModelManager;
+class SystemAudioRecorder;
+
+/**
+ * Everything between the record button and the finished transcript: loads the speech model, captures the
+ * microphone or what other applications play, publishes a cleaned live caption and an audio-level trace while
+ * recording, and after the recording runs one final recognition pass over all of it, followed by speaker
+ * diarization and dialogue building.
+ *
+ * Lives on the main thread and publishes only there. Recognition runs on engine threads; jobs hold the
+ * transcriber weakly, so once it is destroyed nothing more is published.
+ *
+ * Every published level (audioEnergy) is on the meter scale of AudioLevel: RMS × 4, at most 1.
+ */
+class SpeechTranscriber : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(QString liveText READ liveText NOTIFY liveTextChanged)
+    Q_PROPERTY(QList<float> audioEnergy READ audioEnergy NOTIFY audioEnergyChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
+public:
+    static constexpr int sampleRate = 16000;
+
+    /** Uses the built-in diarization engine. */
+    explicit SpeechTranscriber(QObject *parent = nullptr);
+    explicit SpeechTranscriber(std::unique_ptr<DiarizationEngine> diarizationEngine, QObject *parent = nullptr);
+    ~SpeechTranscriber() override;
+
+    [[nodiscard]] ModelLoadState modelState() const { return m_modelState; }
+    [[nodiscard]] bool isRecording() const { return m_isRecording; }
+    [[nodiscard]] MicPermissionStatus micPermission() const { return m_micPermission; }
+    [[nodiscard]] QString liveText() const { return m_liveText; }
+    /** Recent audio levels, oldest first. */
+    [[nodiscard]] QList<float> audioEnergy() const { return m_audioEnergy; }
+    [[nodiscard]] RecordingSource source() const { return m_source; }
+    /** Fraction of the model downloaded while a download runs. */
+    [[nodiscard]] double downloadProgress() const;
+
+    /** Makes sure the speech model is loaded; waits for a load already running instead of starting another. */
+    QCoro::Task<> prepareModelIfNeeded();
+    /** Starts capturing from the source; does nothing while a recording runs. */
+    QCoro::Task<> startRecording(RecordingSource source);
+    /** Ends the recording and produces its final transcription. */
+    QCoro::Task<FinalTranscription> finishRecording();
+    /** Ends the recording without a final pass (a cancelled recording); returns the live caption. */
+    QCoro::Task<QString> stopRecording();
+    /** Stops capturing; the captured audio stays for the final pass. */
+    QCoro::Task<> stopCapture();
+    /** The final pass over everything captured: recognition, languages, diarization and dialogue. */
+    QCoro::Task<FinalTranscription> buildFinalTranscription();
+
+    /** Where the model comes from (folder, download host, a file of the user's own). */
+    [[nodiscard]] SpeechModelManager *modelManager() const { return m_models; }
+    [[nodiscard]] AudioAccess *audioAccess() const { return m_audio; }
+    /** Replaces the audio services (another sound server, or audio a test provides); not while recording. */
+    void setAudioAccess(AudioAccess *access);
+    [[nodiscard]] StreamingSettings streamingSettings() const { return m_streamingSettings; }
+    /** Tuning of live recognition for the next microphone recording. */
+    void setStreamingSettings(const StreamingSettings &settings) { m_streamingSettings = settings; }
+    /** The recorder of the current or last call recording, while the transcriber keeps it. */
+    [[nodiscard]] SystemAudioRecorder *systemAudioRecorder() const { return m_systemRecorder.get(); }
+
+    /** The decoding options for a recognition now, with the language setting read afresh. */
+    [[nodiscard]] static DecodingOptions currentDecodingOptions(
+        DecodingOptions::ChunkingStrategy chunking = DecodingOptions::ChunkingStrategy::none);
+    /** The live caption of a streaming state: confirmed and unconfirmed texts joined, then cleaned. */
+    [[nodiscard]] static QString liveCaption(const StreamingState &state);
+
+Q_SIGNALS:
+    void modelStateChanged();
+    void isRecordingChanged();
+    void micPermissionChanged();
+    void liveTextChanged();
+    void audioEnergyChanged();
+    void sourceChanged();
+    void downloadProgressChanged();
+    /** A model load job has ended (whatever its outcome); waiters for a running load resume on it. */
+    void modelLoadFinished();
+
+private:
+    struct CallJob {
+        std::atomic_bool cancelled = false;
+    };
+
+    void setModelState(const ModelLoadState &state);
+    void setRecording(bool recording);
+    void setMicPermission(MicPermissionStatus status);
+    void setLiveText(const QString &text);
+    void setAudioEnergy(const QList<float> &energy);
+    void setSource(RecordingSource source);
+
+    QCoro::Task<> loadModel();
+    QCoro::Task<> startMicrophone();
+    QCoro::Task<> startSystemAudio();
+    QCoro::Task<> watchStream(QFuture<QString> finished, quint64 generation);
+    QCoro::Task<> runCallLoop(std::shared_ptr<SystemAudioRecorder> recorder, std::shared_ptr<CallJob> job);
+    void onStreamingState(quint64 generation, const StreamingState &state);
+    void releaseCapture();
+
+    ModelLoadState m_modelState;
+    bool m_isRecording = false;
+    MicPermissionStatus m_micPermission = MicPermissionStatus::notDetermined;
+    QString m_liveText;
+    QList<float> m_audioEnergy;
+    RecordingSource m_source = RecordingSource::microphone;
+
+    std::shared_ptr<SpeechEngine> m_engine;
+    bool m_loading = false;
+    bool m_starting = false;
+    std::unique_ptr<StreamingTranscriber> m_streamTranscriber;
+    QFuture<QString> m_streamFinished;
+    /** Identifies the current stream; callbacks and jobs of an older one are ignored. */
+    quint64 m_streamGeneration = 0;
+    std::shared_ptr<SystemAudioRecorder> m_systemRecorder;
+    std::shared_ptr<CallJob> m_callJob;
+    DiarizationService *m_diarizer;
+
+    SpeechModelManager *m_models;
+    AudioAccess *m_audio;
+    StreamingSettings m_streamingSettings;
+};

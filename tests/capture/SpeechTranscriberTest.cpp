@@ -1,0 +1,539 @@
+#include "SpeechTranscriber.h"
+#include "AudioAccess.h"
+#include "DiarizationEngine.h"
+#include "ScriptedSpeechEngine.h"
+#include "SpeechModelManager.h"
+#include "SystemAudioRecorder.h"
+#include "TestAudio.h"
+#include "TranscriptionLanguage.h"
+#include "WhisperTestModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+Q_DECLARE_METATYPE(SpeechSegment)
+Q_DECLARE_METATYPE(RecognitionOutcome)
+Q_DECLARE_METATYPE(RecordingSource)
+Q_DECLARE_METATYPE(MicPermissionStatus)
+
+using Kinds = QList<ModelLoadState::Kind>;
+
+namespace {
+
+/** Audio services answered by the test: permissions as scripted, microphone chunks pushed by hand. */
+class TestAudioAccess : public AudioAccess {
+public:
+    MicPermissionStatus status = MicPermissionStatus::granted;
+    MicPermissionStatus answer = MicPermissionStatus::granted;
+    int microphoneRequests = 0;
+    QString microphoneError;
+    bool systemAudioAllowed = true;
+    std::optional<SystemAudioRecorder::CaptureError> systemAudioError;
+
+    MicPermissionStatus microphoneStatus() override { return status; }
+    QCoro::Task<MicPermissionStatus> requestMicrophone() override
+    {
+        ++microphoneRequests;
+        status = answer;
+        co_return answer;
+    }
+    QString startMicrophone(MicrophoneCapture::ChunkConsumer consumer) override
+    {
+        if (microphoneError.isEmpty())
+            m_consumer = std::move(consumer);
+        return microphoneError;
+    }
+    void stopMicrophone() override { m_consumer = {}; }
+    /** Hands samples to the running microphone recording, as the capture thread would. */
+    bool speak(const std::vector<float> &samples)
+    {
+        if (!m_consumer)
+            return false;
+        m_consumer(samples.data(), qsizetype(samples.size()), 0);
+        return true;
+    }
+
+    QCoro::Task<bool> requestSystemAudio() override { co_return systemAudioAllowed; }
+    QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> startSystemAudio(SystemAudioRecorder &) override
+    {
+        // The recorder is never started: the test appends the call's audio to it directly.
+        co_return systemAudioError;
+    }
+
+private:
+    MicrophoneCapture::ChunkConsumer m_consumer;
+};
+
+/** Diarization that reports fixed turns and counts its runs. */
+class TestDiarization : public DiarizationEngine {
+public:
+    explicit TestDiarization(std::shared_ptr<std::atomic_int> runs)
+        : m_runs(std::move(runs))
+    {
+    }
+    std::shared_ptr<Models> downloadModels() override { return std::make_shared<Models>(); }
+    std::unique_ptr<Manager> createManager(std::shared_ptr<Models>) override
+    {
+        return std::make_unique<TestManager>(m_runs);
+    }
+
+private:
+    class TestManager : public Manager {
+    public:
+        explicit TestManager(std::shared_ptr<std::atomic_int> runs)
+            : m_runs(std::move(runs))
+        {
+        }
+        QList<TimedSegment> performCompleteDiarization(std::span<const float>, int, double) override
+        {
+            ++*m_runs;
+            return { { QStringLiteral("S1"), 0.0f, 2.0f }, { QStringLiteral("S2"), 2.0f, 10.0f } };
+        }
+
+    private:
+        std::shared_ptr<std::atomic_int> m_runs;
+    };
+    std::shared_ptr<std::atomic_int> m_runs;
+};
+
+/** A transcriber over a scripted engine and the test's audio services. */
+struct Harness {
+    std::shared_ptr<ScriptedSpeechEngine> engine = std::make_shared<ScriptedSpeechEngine>();
+    std::shared_ptr<std::atomic_int> diarizations = std::make_shared<std::atomic_int>(0);
+    SpeechTranscriber *transcriber = new SpeechTranscriber(std::make_unique<TestDiarization>(diarizations));
+    TestAudioAccess *audio = new TestAudioAccess;
+
+    /** modelPath: a real model for whisper.cpp; empty for the scripted engine. */
+    explicit Harness(const QString &modelPath = {})
+    {
+        transcriber->setAudioAccess(audio);
+        transcriber->modelManager()->setCustomModelPath(modelPath.isEmpty() ? QStringLiteral("scripted") : modelPath);
+        if (modelPath.isEmpty()) {
+            transcriber->modelManager()->setEngineFactory(
+                [engine = engine](const QString &, const std::optional<KnownSpeechModel> &) {
+                    return SpeechEngineLoad { engine, {} };
+                });
+        }
+        StreamingSettings settings;
+        settings.passInterval = 0.25;
+        transcriber->setStreamingSettings(settings);
+    }
+    ~Harness() { delete transcriber; }
+
+    void start(RecordingSource source) { QCoro::waitFor(transcriber->startRecording(source)); }
+    /** Appends call audio whose sample at absolute index i is i / 1 000 000, so a window shows where it starts. */
+    void playCall(double seconds)
+    {
+        std::vector<float> samples(size_t(seconds * TestAudio::rate));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = float(i) / 1e6f;
+        for (size_t at = 0; at < samples.size(); at += 1600) // 100 ms chunks, as the capture delivers them
+            transcriber->systemAudioRecorder()->appendChunk(
+                samples.data() + at, qsizetype(std::min<size_t>(1600, samples.size() - at)));
+    }
+};
+
+RecognitionOutcome segmentsAt(const QStringList &texts, float length = 1.0f, const QString &language = "en")
+{
+    QList<SpeechSegment> segments;
+    for (const auto &text : texts)
+        segments.append({ text, float(segments.size()) * length, float(segments.size() + 1) * length });
+    return ScriptedSpeechEngine::segments(segments, language);
+}
+
+void setLanguage(const QString &raw)
+{
+    QSettings().setValue(QLatin1String(TranscriptionLanguages::settingsKey), raw);
+}
+
+} // namespace
+
+class SpeechTranscriberTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_modelPath;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("QuimblyTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("SpeechTranscriberTest"));
+        QVERIFY(m_dir.isValid());
+        m_modelPath = m_dir.filePath(QStringLiteral("tiny.bin"));
+        QCOMPARE(WhisperTestModel::write(m_modelPath, WhisperTestModel::tiny()), QString());
+    }
+
+    void init() { setLanguage(QStringLiteral("automatic")); }
+
+    void preparation_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // "-" for no file at all
+        QTest::addColumn<bool>("loads");
+
+        QFile model(m_modelPath);
+        QVERIFY(model.open(QIODevice::ReadOnly));
+        const QByteArray bytes = model.readAll();
+        QByteArray wrongHeader = bytes;
+        wrongHeader[0] = 'X';
+
+        QTest::newRow("generated model") << bytes << true;
+        QTest::newRow("missing") << QByteArray("-") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("truncated") << bytes.left(bytes.size() / 2) << false;
+        QTest::newRow("wrong header") << wrongHeader << false;
+    }
+
+    void preparation()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, loads);
+
+        const QString path = m_dir.filePath(QStringLiteral("candidate.bin"));
+        QFile::remove(path);
+        if (contents != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        SpeechTranscriber transcriber;
+        transcriber.setAudioAccess(new TestAudioAccess);
+        transcriber.modelManager()->setCustomModelPath(path);
+        QCOMPARE(transcriber.modelState(), ModelLoadState::idle());
+        Kinds kinds;
+        connect(&transcriber, &SpeechTranscriber::modelStateChanged, this,
+            [&] { kinds.append(transcriber.modelState().kind); });
+
+        QCoro::waitFor(transcriber.prepareModelIfNeeded());
+
+        if (loads) {
+            QCOMPARE(kinds, (Kinds { ModelLoadState::Kind::loading, ModelLoadState::Kind::ready }));
+        } else {
+            QCOMPARE(kinds, (Kinds { ModelLoadState::Kind::loading, ModelLoadState::Kind::failed }));
+            QVERIFY(!transcriber.modelState().message.isEmpty());
+            // A failed model keeps recording from starting.
+            QCoro::waitFor(transcriber.startRecording(RecordingSource::systemAudio));
+            QVERIFY(!transcriber.isRecording());
+        }
+    }
+
+    void concurrentPreparationsShareOneLoad()
+    {
+        Harness h;
+        std::atomic_int loads = 0;
+        h.transcriber->modelManager()->setEngineFactory(
+            [&, engine = h.engine](const QString &, const std::optional<KnownSpeechModel> &) {
+                ++loads;
+                QThread::msleep(100);
+                return SpeechEngineLoad { engine, {} };
+            });
+        auto first = h.transcriber->prepareModelIfNeeded();
+        auto second = h.transcriber->prepareModelIfNeeded();
+        QCoro::waitFor(std::move(second));
+        QCOMPARE(h.transcriber->modelState(), ModelLoadState::ready());
+        QCoro::waitFor(std::move(first));
+        QCoro::waitFor(h.transcriber->prepareModelIfNeeded());
+        QCOMPARE(loads.load(), 1);
+    }
+
+    void recognisesWithTheGeneratedModel()
+    {
+        // GIVEN the generated model and two seconds of voiced audio from the microphone
+        Harness h(m_modelPath);
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        QCOMPARE(h.transcriber->modelState(), ModelLoadState::ready());
+        std::vector<float> speech;
+        TestAudio::voice(speech, 2.0);
+        QVERIFY(h.audio->speak(speech));
+
+        // WHEN the recording finishes, whisper.cpp recognises all of it once more
+        const FinalTranscription final = QCoro::waitFor(h.transcriber->finishRecording());
+
+        // THEN the window was recognised with language detection (random weights: the words are nonsense)
+        QVERIFY(!h.transcriber->isRecording());
+        QVERIFY(final.detectedLanguage.has_value());
+        QCOMPARE(final.detectedLanguages.size(), 1);
+        QCOMPARE(final.detectedLanguages.first(), *final.detectedLanguage);
+        QVERIFY(h.transcriber->modelState().isReady());
+    }
+
+    void callLoopCommits_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<RecognitionOutcome>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<qint64>("dropped"); // rolling samples discarded after the window
+        QTest::addColumn<qint64>("nextWindowStart"); // -1: nothing pending, no further recognition
+
+        QTest::newRow("five segments commit three") << 6.0 << segmentsAt({ "one", "two", "three", "four", "five" })
+                                                    << "one two three four five" << qint64(48000) << qint64(48000);
+        QTest::newRow("two segments over 30 s are committed whole")
+            << 31.0 << segmentsAt({ "first half", "second half" }, 10) << "first half second half" << qint64(496000)
+            << qint64(-1);
+        QTest::newRow("two segments under 30 s stay pending") << 29.0 << segmentsAt({ "first half", "second half" }, 10)
+                                                              << "first half second half" << qint64(0) << qint64(0);
+        QTest::newRow("confirmed segments ending at 0 commit nothing")
+            << 6.0 << ScriptedSpeechEngine::segments({ { "a", 0, 0 }, { "b", 0, 0 }, { "c", 0, 2 }, { "d", 2, 3 } })
+            << "c d" << qint64(0) << qint64(0);
+        QTest::newRow("failed recognition is no segments")
+            << 2.0 << RecognitionOutcome::failure("decoder failed") << "" << qint64(0) << qint64(0);
+    }
+
+    void callLoopCommits()
+    {
+        QFETCH(double, seconds);
+        QFETCH(RecognitionOutcome, window);
+        QFETCH(QString, caption);
+        QFETCH(qint64, dropped);
+        QFETCH(qint64, nextWindowStart);
+
+        Harness h;
+        h.engine->script(window);
+        h.start(RecordingSource::systemAudio);
+        QVERIFY(h.transcriber->isRecording());
+        QCOMPARE(h.transcriber->source(), RecordingSource::systemAudio);
+        SystemAudioRecorder *recorder = h.transcriber->systemAudioRecorder();
+        QVERIFY(recorder);
+        QStringList captions;
+        connect(h.transcriber, &SpeechTranscriber::liveTextChanged, this,
+            [&] { captions.append(h.transcriber->liveText()); });
+        h.playCall(seconds);
+
+        if (nextWindowStart >= 0) {
+            QTRY_VERIFY(h.engine->calls().size() >= 2);
+            const QList<ScriptedSpeechEngine::Call> calls = h.engine->calls();
+            const ScriptedSpeechEngine::Call &second = calls.at(1);
+            QCOMPARE(qint64(second.sampleCount), qint64(seconds * TestAudio::rate) - nextWindowStart);
+            QCOMPARE(second.firstSample, float(nextWindowStart) / 1e6f);
+        } else {
+            QTRY_COMPARE(recorder->droppedSamples(), dropped);
+            QTest::qWait(400); // idle rounds: nothing pending, nothing recognised
+            QCOMPARE(h.engine->calls().size(), 1);
+        }
+        const QList<ScriptedSpeechEngine::Call> calls = h.engine->calls();
+        const ScriptedSpeechEngine::Call &first = calls.at(0);
+        QCOMPARE(qint64(first.sampleCount), qint64(seconds * TestAudio::rate));
+        QCOMPARE(first.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::none);
+        QCOMPARE(recorder->droppedSamples(), dropped);
+        if (caption.isEmpty()) {
+            QVERIFY(captions.isEmpty());
+        } else {
+            QVERIFY(!captions.isEmpty());
+            QCOMPARE(captions.first(), caption);
+        }
+        // The meter shows the recorder's level window, as the recorder keeps it.
+        QCOMPARE(h.transcriber->audioEnergy(), recorder->energyWindow());
+        QVERIFY(!h.transcriber->audioEnergy().isEmpty());
+
+        QCOMPARE(QCoro::waitFor(h.transcriber->stopRecording()), h.transcriber->liveText());
+        QVERIFY(!h.transcriber->isRecording());
+        QVERIFY(!h.transcriber->systemAudioRecorder());
+    }
+
+    void finalPass_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<RecognitionOutcome>("live");
+        QTest::addColumn<RecognitionOutcome>("final");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QStringList>("speakers"); // of the dialogue lines, in order
+
+        const RecognitionOutcome live = segmentsAt({ "so the [BLANK_AUDIO] plan", "is fine fine" }, 0.3f);
+        RecognitionOutcome threeLanguages = segmentsAt({ "We should ship it." }, 1.5f);
+        threeLanguages.results.append({ QStringLiteral("pt"), { { "Concordo.", 2.5f, 3.5f } } });
+        threeLanguages.results.append({ QStringLiteral("en"), { { "[MUSIC]", 4.0f, 5.0f } } });
+
+        QTest::newRow("0.8 s: the cleaned live caption, no pass, no diarization")
+            << 0.8 << live << RecognitionOutcome() << "so the. plan is fine fine" << QStringList() << QStringList();
+        QTest::newRow("languages in order of first appearance")
+            << 6.0 << live << threeLanguages << "We should ship it. Concordo." << QStringList { "en", "pt" }
+            << QStringList { "S1", "S2" };
+        QTest::newRow("text that cleans to empty falls back to the caption")
+            << 2.0 << live << segmentsAt({ "[NOISE]", "(inaudible)" }) << "so the. plan is fine fine"
+            << QStringList { "en" } << QStringList();
+        QTest::newRow("failed recognition falls back to the caption")
+            << 2.0 << live << RecognitionOutcome::failure("out of memory") << "so the. plan is fine fine"
+            << QStringList() << QStringList();
+    }
+
+    void finalPass()
+    {
+        QFETCH(double, seconds);
+        QFETCH(RecognitionOutcome, live);
+        QFETCH(RecognitionOutcome, final);
+        QFETCH(QString, text);
+        QFETCH(QStringList, languages);
+        QFETCH(QStringList, speakers);
+
+        Harness h;
+        h.engine->script(live);
+        h.engine->script(final);
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        std::vector<float> speech;
+        TestAudio::voice(speech, seconds);
+        QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(h.transcriber->liveText(), QStringLiteral("so the. plan is fine fine"));
+        QVERIFY(!h.transcriber->audioEnergy().isEmpty());
+        for (const float level : h.transcriber->audioEnergy())
+            QVERIFY(level >= 0 && level <= 1);
+
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+
+        QCOMPARE(result.text, text);
+        QCOMPARE(result.detectedLanguages, languages);
+        QCOMPARE(result.detectedLanguage, languages.isEmpty() ? std::nullopt : std::optional(languages.first()));
+        QStringList dialogueSpeakers;
+        for (const auto &line : result.dialogue)
+            dialogueSpeakers.append(line.speakerId);
+        QCOMPARE(dialogueSpeakers, speakers);
+        const auto calls = h.engine->calls();
+        const bool finalPassRan = seconds >= 1.0;
+        QCOMPARE(calls.size(), finalPassRan ? 2 : 1);
+        if (finalPassRan) {
+            QCOMPARE(calls.last().options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+            QCOMPARE(qint64(calls.last().sampleCount), qint64(speech.size()));
+        }
+        QCOMPARE(h.diarizations->load(), speakers.isEmpty() ? 0 : 1);
+        // The caption stays after the recording; the capture is released.
+        QCOMPARE(h.transcriber->liveText(), QStringLiteral("so the. plan is fine fine"));
+        QVERIFY(!h.transcriber->isRecording());
+    }
+
+    void languageSettingIsReadForEveryRecognition()
+    {
+        Harness h;
+        setLanguage(QStringLiteral("german"));
+        h.engine->script(segmentsAt({ "Guten Tag" }));
+        h.start(RecordingSource::microphone);
+        std::vector<float> speech;
+        TestAudio::voice(speech, 1.5);
+        QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(h.transcriber->liveText(), QStringLiteral("Guten Tag"));
+        setLanguage(QStringLiteral("automatic"));
+        QCoro::waitFor(h.transcriber->finishRecording());
+
+        const auto calls = h.engine->calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.first().options.language, QStringLiteral("de"));
+        QVERIFY(!calls.first().options.detectLanguage);
+        QCOMPARE(calls.last().options.language, QString());
+        QVERIFY(calls.last().options.detectLanguage);
+    }
+
+    void startsThatDoNotRecord_data()
+    {
+        QTest::addColumn<RecordingSource>("source");
+        QTest::addColumn<MicPermissionStatus>("status");
+        QTest::addColumn<MicPermissionStatus>("answer");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("systemAudioAllowed");
+        QTest::addColumn<bool>("recorderFails");
+        QTest::addColumn<QString>("failure"); // fragment of the failed model state; empty: the model stays ready
+
+        QTest::newRow("microphone not yet decided, then refused")
+            << RecordingSource::microphone << MicPermissionStatus::notDetermined << MicPermissionStatus::denied << 1
+            << true << false << QString();
+        QTest::newRow("microphone denied is not asked again")
+            << RecordingSource::microphone << MicPermissionStatus::denied << MicPermissionStatus::granted << 0 << true
+            << false << QString();
+        QTest::newRow("system audio refused")
+            << RecordingSource::systemAudio << MicPermissionStatus::granted << MicPermissionStatus::granted << 0
+            << false << false << QStringLiteral("required to capture the call audio");
+        QTest::newRow("system audio recorder fails")
+            << RecordingSource::systemAudio << MicPermissionStatus::granted << MicPermissionStatus::granted << 0 << true
+            << true << QStringLiteral("No output device available");
+    }
+
+    void startsThatDoNotRecord()
+    {
+        QFETCH(RecordingSource, source);
+        QFETCH(MicPermissionStatus, status);
+        QFETCH(MicPermissionStatus, answer);
+        QFETCH(int, requests);
+        QFETCH(bool, systemAudioAllowed);
+        QFETCH(bool, recorderFails);
+        QFETCH(QString, failure);
+
+        Harness h;
+        QCoro::waitFor(h.transcriber->prepareModelIfNeeded());
+        h.audio->status = status;
+        h.audio->answer = answer;
+        h.audio->systemAudioAllowed = systemAudioAllowed;
+        if (recorderFails)
+            h.audio->systemAudioError = SystemAudioRecorder::CaptureError::noDisplay();
+        QSignalSpy recording(h.transcriber, &SpeechTranscriber::isRecordingChanged);
+
+        h.start(source);
+
+        QVERIFY(!h.transcriber->isRecording());
+        QCOMPARE(recording.size(), 0);
+        QCOMPARE(h.audio->microphoneRequests, requests);
+        if (source == RecordingSource::microphone)
+            QCOMPARE(h.transcriber->micPermission(), MicPermissionStatus::denied);
+        if (failure.isEmpty()) {
+            QCOMPARE(h.transcriber->modelState(), ModelLoadState::ready());
+        } else {
+            QVERIFY(h.transcriber->modelState().isFailed());
+            QVERIFY2(
+                h.transcriber->modelState().message.contains(failure), qPrintable(h.transcriber->modelState().message));
+        }
+        QVERIFY(h.engine->calls().isEmpty());
+    }
+
+    void startingWhileRecordingChangesNothing()
+    {
+        Harness h;
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        h.start(RecordingSource::systemAudio);
+        QCOMPARE(h.transcriber->source(), RecordingSource::microphone);
+        QVERIFY(!h.transcriber->systemAudioRecorder());
+        QVERIFY(h.transcriber->isRecording());
+    }
+
+    void aFailedStreamFailsTheModelState()
+    {
+        Harness h;
+        h.engine->script(RecognitionOutcome::failure(QStringLiteral("the decoder ran out of memory")));
+        h.start(RecordingSource::microphone);
+        std::vector<float> speech;
+        TestAudio::voice(speech, 1.0);
+        QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(
+            h.transcriber->modelState(), ModelLoadState::failed(QStringLiteral("the decoder ran out of memory")));
+        QVERIFY(h.transcriber->isRecording()); // until the session stops it
+        QCoro::waitFor(h.transcriber->stopRecording());
+        QVERIFY(!h.transcriber->isRecording());
+    }
+
+    void aDiscardedTranscriberStopsPublishing()
+    {
+        auto *h = new Harness;
+        h->engine->script(segmentsAt({ "one", "two", "three" }));
+        h->start(RecordingSource::systemAudio);
+        h->playCall(3.0);
+        QPointer<SpeechTranscriber> transcriber(h->transcriber);
+        QTRY_VERIFY(!h->engine->calls().isEmpty());
+        const auto engine = h->engine;
+        delete h; // while the call loop runs
+        QVERIFY(!transcriber);
+        const qsizetype callsWhenDiscarded = engine->calls().size();
+        QTest::qWait(500);
+        QVERIFY(engine->calls().size() <= callsWhenDiscarded + 1); // at most the one already running
+    }
+};
+
+QTEST_GUILESS_MAIN(SpeechTranscriberTest)
+#include "SpeechTranscriberTest.moc"
