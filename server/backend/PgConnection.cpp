@@ -89,7 +89,8 @@ void PgConnection::throwBroken(const char *what)
 {
     // A connection left in the middle of a pipeline cannot be trusted with the next request: it is dropped and
     // the owner opens a new one.
-    const PgException error({}, QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
+    const PgException error(
+        {}, QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
     PQfinish(m_conn);
     m_conn = nullptr;
     m_prepared.clear();
@@ -121,6 +122,7 @@ std::vector<PgResult> PgConnection::transaction(const std::vector<PgStatement> &
     };
     std::vector<Expect> expected;
     std::vector<const char *> values;
+    QHash<QByteArray, QByteArray> preparing; // the same statement twice in one pipeline is prepared once
     for (qsizetype i = 0; i < qsizetype(statements.size()); ++i) {
         const PgStatement &st = statements[size_t(i)];
         values.clear();
@@ -128,7 +130,12 @@ std::vector<PgResult> PgConnection::transaction(const std::vector<PgStatement> &
             values.push_back(p ? p->constData() : nullptr);
         const int n = int(values.size());
         bool isNew = false;
-        const QByteArray name = st.prepare ? preparedName(st.sql, &isNew) : QByteArray();
+        QByteArray name = st.prepare ? preparing.value(st.sql) : QByteArray();
+        if (st.prepare && name.isEmpty()) {
+            name = preparedName(st.sql, &isNew);
+            if (isNew)
+                preparing.insert(st.sql, name);
+        }
         bool sent;
         if (name.isEmpty()) {
             sent = PQsendQueryParams(m_conn, st.sql.constData(), n, nullptr, values.data(), nullptr, nullptr, 0);

@@ -75,8 +75,8 @@ HttpResponse RestService::handle(
             if (upsert.rowCount > 0 && upsert.columns.isEmpty())
                 return HttpResponse::error(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"),
                     QStringLiteral("the rows have no columns"));
-            const auto results
-                = conn.transaction({ enterAs(claims), { RestQuery::upsertSql(upsert), { upsert.rowsJson }, true } });
+            const auto results = m_writes.run([&conn]() -> PgConnection & { return conn; },
+                { enterAs(claims), { RestQuery::upsertSql(upsert), { upsert.rowsJson }, true } });
             const PgResult &result = results[1];
             const bool inserted = result.value(0, 1) == "t";
             const int status = inserted ? 201 : 200;

@@ -1,9 +1,9 @@
 // Pipelined transactions on one connection: all or nothing, settings gone after the commit, prepared
 // statements kept only when the database really prepared them.
 
+#include "PgConnection.h"
 #include "BackendFixture.h"
 #include "Migrations.h"
-#include "PgConnection.h"
 
 #include <QTest>
 
@@ -36,10 +36,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("kept");
         QTest::newRow("two rows commit") << QList<int> { 1, 2 } << false << QByteArray() << qint64(2);
         QTest::newRow("prepared rows commit") << QList<int> { 3, 4, 5 } << true << QByteArray() << qint64(3);
-        QTest::newRow("last fails, first rolled back") << QList<int> { 6, 6 } << false << QByteArray("23505")
-                                                       << qint64(0);
-        QTest::newRow("first fails, rest never run") << QList<int> { 1, 7, 8 } << true << QByteArray("23505")
-                                                     << qint64(0);
+        QTest::newRow("last fails, first rolled back")
+            << QList<int> { 6, 6 } << false << QByteArray("23505") << qint64(0);
+        QTest::newRow("first fails, rest never run")
+            << QList<int> { 1, 7, 8 } << true << QByteArray("23505") << qint64(0);
     }
     void allOrNothing()
     {
@@ -50,9 +50,8 @@ private Q_SLOTS:
         const QByteArray tag = QTest::currentDataTag();
         std::vector<PgStatement> statements;
         for (int id : ids)
-            statements.push_back(
-                { "INSERT INTO scratch (id, tag) VALUES ($1::int, $2) RETURNING id", { QByteArray::number(id), tag },
-                    prepare });
+            statements.push_back({ "INSERT INTO scratch (id, tag) VALUES ($1::int, $2) RETURNING id",
+                { QByteArray::number(id), tag }, prepare });
         QByteArray state;
         try {
             const auto results = m_conn->transaction(statements);
@@ -69,11 +68,11 @@ private Q_SLOTS:
     void localSettingsEndWithTheTransaction()
     {
         const QByteArray sessionUser = m_conn->exec("SELECT current_user").value(0, 0);
-        const auto results = m_conn->transaction({ { "SELECT set_config('role', $1, true), "
-                                                     "set_config('request.jwt.claim.sub', $2, true)",
-                                                       { QByteArray("quimbly_authenticated"), QByteArray("abc") },
-                                                       true },
-            { "SELECT current_user, current_setting('request.jwt.claim.sub', true)", {} } });
+        const auto results
+            = m_conn->transaction({ { "SELECT set_config('role', $1, true), "
+                                      "set_config('request.jwt.claim.sub', $2, true)",
+                                        { QByteArray("quimbly_authenticated"), QByteArray("abc") }, true },
+                { "SELECT current_user, current_setting('request.jwt.claim.sub', true)", {} } });
         QCOMPARE(results[1].value(0, 0), QByteArray("quimbly_authenticated"));
         QCOMPARE(results[1].value(0, 1), QByteArray("abc"));
         const PgResult after = m_conn->exec("SELECT current_user, current_setting('request.jwt.claim.sub', true)");
