@@ -282,7 +282,7 @@ struct Subscriber {
 
 /** Opens `count` sockets joined to one user's channel; returns how many joined. */
 int subscribe(const Target &target, const QString &userId, int count, std::vector<Subscriber> &out,
-    const std::function<void(const QJsonObject &)> &onChange)
+    const std::function<void(const QString &rowId)> &onChange)
 {
     const QByteArray token = target.token(userId);
     for (int i = 0; i < count; ++i) {
@@ -294,11 +294,19 @@ int subscribe(const Target &target, const QString &userId, int count, std::vecto
         QWebSocket *ws = out[i].socket.get();
         bool *joined = &out[i].joined;
         QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [joined, onChange](const QString &text) {
+            // Change frames are only searched for the row id: with a thousand sockets in this one thread, a full
+            // parse of every frame would make the tool, not the server, the bottleneck of the measured latency.
+            if (text.contains(u"\"event\":\"postgres_changes\"")) {
+                const qsizetype record = text.indexOf(u"\"record\":");
+                const qsizetype id = record < 0 ? -1 : text.indexOf(u"\"id\":\"", record);
+                const qsizetype end = id < 0 ? -1 : text.indexOf(u'"', id + 6);
+                if (end > 0)
+                    onChange(QStringView(text).mid(id + 6, end - id - 6).toString());
+                return;
+            }
             const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
             if (o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == u"1"_qs)
                 *joined = o.value(u"payload").toObject().value(u"status") == u"ok"_qs;
-            else if (o.value(u"event") == u"postgres_changes"_qs)
-                onChange(o);
         });
         QObject::connect(ws, &QWebSocket::connected, ws, [ws, userId, token] {
             const QJsonObject binding { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs },
@@ -327,8 +335,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
     clock.start();
     std::vector<double> latencies;
     std::vector<Subscriber> subs;
-    const int joined = subscribe(target, user, subscribers, subs, [&](const QJsonObject &o) {
-        const QString id = o.value(u"payload").toObject().value(u"data").toObject().value(u"record").toObject().value(u"id").toString();
+    const int joined = subscribe(target, user, subscribers, subs, [&](const QString &id) {
         const auto it = sentAt.constFind(id);
         if (it != sentAt.constEnd())
             latencies.push_back(double(clock.nsecsElapsed() - *it) / 1e6);
@@ -368,7 +375,7 @@ void holdSockets(const Target &target, int count, int holdSeconds)
     std::vector<Subscriber> subs;
     QElapsedTimer t;
     t.start();
-    const int joined = subscribe(target, uuid(), count, subs, [](const QJsonObject &) {});
+    const int joined = subscribe(target, uuid(), count, subs, [](const QString &) {});
     const double openSeconds = double(t.elapsed()) / 1000.0;
     // Heartbeats every 25 s as a client would; the hold is shorter than the idle cut only if holdSeconds < 60.
     QTimer heartbeat;
