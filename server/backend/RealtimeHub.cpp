@@ -377,6 +377,8 @@ void RealtimeHub::deliver(const ChangeEvent &change)
             frame += data;
             frame += "},\"ref\":null}";
             client->socket->sendTextMessage(QString::fromUtf8(frame));
+            // Written now: otherwise each socket's write waits for its own write notifier on the next turn.
+            client->socket->flush();
         }
     }
 }
