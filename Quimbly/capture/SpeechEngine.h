@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DecodingOptions.h"
+#include "RecognitionResult.h"
+
+#include <atomic>
+#include <span>
+
+/**
+ * A loaded speech-recognition engine. Calls block for as long as the recognition takes, so they belong
+ * on a worker thread (EngineThread); an engine serialises its own calls and may be shared between
+ * threads. Tests put a scripted engine behind this interface.
+ */
+class SpeechEngine {
+public:
+    virtual ~SpeechEngine() = default;
+
+    /**
+     * Recognises 16 kHz mono float samples. Segment times are clamped to the audio's length. Setting
+     * *cancel makes a running call stop early and fail.
+     */
+    [[nodiscard]] virtual RecognitionOutcome transcribe(
+        std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel = nullptr)
+        = 0;
+    /** Whether the engine can turn tokens into text; streaming needs it. */
+    [[nodiscard]] virtual bool hasTokenizer() const = 0;
+    /** Most tokens the decoder can take in one window. */
+    [[nodiscard]] virtual int maxTokenContext() const = 0;
+};

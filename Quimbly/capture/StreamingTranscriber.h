@@ -1,0 +1,99 @@
+#pragma once
+
+#include "DecodingOptions.h"
+#include "RecognitionResult.h"
+#include "SpeechEngine.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPromise>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+/** Tuning of live recognition. */
+struct StreamingSettings {
+    /** Segments kept unconfirmed at the end of each pass; the ones before them are confirmed. */
+    int requiredSegmentsForConfirmation = 2;
+    /** Voice level (VoiceActivity scale) at or below which new audio counts as silence. */
+    float silenceThreshold = 0.3f;
+    /** Words of a segment's end whose compression ratio is checked for runaway repetition. */
+    int compressionCheckWindow = 60;
+    /** Skip passes while no voice arrives. */
+    bool useVoiceActivityDetection = true;
+};
+
+/** What live recognition knows after a pass; times are seconds from the start of the stream. */
+struct StreamingState {
+    QList<SpeechSegment> confirmedSegments;
+    QList<SpeechSegment> unconfirmedSegments;
+    /** One level per 100 ms of the stream, oldest first. */
+    QList<float> bufferEnergy;
+};
+
+/**
+ * Live recognition of a microphone stream. Keeps every sample it is given; whenever at least a second
+ * of new audio has arrived it recognises again everything after the last confirmed segment, confirms
+ * all but the last requiredSegmentsForConfirmation segments, and reports the state. Passes run on the
+ * transcriber's own thread, never on the caller's.
+ */
+class StreamingTranscriber {
+public:
+    using StateCallback = std::function<void(const StreamingState &)>;
+
+    /** The callback is called on the transcriber's thread after every pass. */
+    StreamingTranscriber(std::shared_ptr<SpeechEngine> engine, DecodingOptions options, StreamingSettings settings,
+        StateCallback onStateChange);
+    ~StreamingTranscriber();
+    StreamingTranscriber(const StreamingTranscriber &) = delete;
+    StreamingTranscriber &operator=(const StreamingTranscriber &) = delete;
+
+    /** Adds 16 kHz mono samples; callable from any thread (the audio capture's, typically). */
+    void appendSamples(std::span<const float> samples);
+    /**
+     * Starts the passes. The future finishes when the transcriber stops: with an empty text after stop(),
+     * with the message of the failure when a recognition failed. Starting twice returns the same future.
+     */
+    QFuture<QString> start();
+    /** Asks the passes to end, cancelling a running recognition; await start()'s future to know they have. */
+    void stop();
+
+    /** Every sample received so far. */
+    [[nodiscard]] std::vector<float> samples() const;
+    [[nodiscard]] StreamingState state() const;
+    /** Seconds of audio covered by confirmed segments. */
+    [[nodiscard]] double confirmedEnd() const;
+
+    /** Whether a segment's text looks like runaway repetition (compression ratio over the threshold). */
+    [[nodiscard]] static bool isRepetitive(const QString &text, int windowWords, float ratioThreshold);
+
+private:
+    void run();
+    /** One recognition pass; returns the failure message, empty when it went well. */
+    QString runPass();
+
+    std::shared_ptr<SpeechEngine> m_engine;
+    const DecodingOptions m_options;
+    const StreamingSettings m_settings;
+    const StateCallback m_onStateChange;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<float> m_samples;
+    QList<float> m_energy;
+    size_t m_energyFrames = 0; // complete frames measured so far
+    StreamingState m_state;
+    size_t m_confirmedEndSample = 0;
+    size_t m_lastPassSample = 0;
+    bool m_previousPassHadVoice = false;
+    std::atomic_bool m_stopRequested = false;
+    bool m_started = false;
+
+    std::shared_ptr<QPromise<QString>> m_finished;
+    QFuture<QString> m_future;
+    std::thread m_thread;
+};

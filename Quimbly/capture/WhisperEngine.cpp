@@ -1,0 +1,216 @@
+#include "WhisperEngine.h"
+
+#include "SpeechModelValidator.h"
+#include "VoiceActivity.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcWhisper, "com.zelkor.quimbly.transcription")
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WhisperEngine", text);
+}
+
+void forwardLog(ggml_log_level level, const char *text, void *)
+{
+    // whisper.cpp reports every step of a load and a recognition; only its problems are worth keeping.
+    if (level == GGML_LOG_LEVEL_ERROR || level == GGML_LOG_LEVEL_WARN)
+        qCWarning(lcWhisper, "%s", QByteArray(text).trimmed().constData());
+}
+
+void prepareLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // An abort inside ggml must not spend seconds attaching a debugger to print a backtrace.
+        qputenv("GGML_NO_BACKTRACE", "1");
+        whisper_log_set(forwardLog, nullptr);
+    });
+}
+
+bool abortRequested(void *data)
+{
+    const auto *cancel = static_cast<const std::atomic_bool *>(data);
+    return cancel && cancel->load();
+}
+
+bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
+{
+    return !abortRequested(data);
+}
+
+} // namespace
+
+/*
+ * How the app's decoding options reach whisper.cpp (whisper_full_params):
+ *
+ *   task transcribe / translate        -> translate = false / true
+ *   language code                      -> language = the code ("en", "de", ...)
+ *   language detection on (no code)    -> language = "auto": whisper_full detects the language from the first
+ *                                         window (one extra encoder pass) and then transcribes. Its own
+ *                                         detect_language flag stays false: that flag means "detect only".
+ *   temperature 0                      -> temperature = 0 with the greedy strategy
+ *   fallback increment 0.2, 5 fallbacks-> temperature_inc = 0.2. whisper.cpp retries at temperature + k * inc up
+ *                                         to 1.0, which from 0 in steps of 0.2 is exactly 5 fallbacks; with
+ *                                         0 fallbacks the increment is 0 (no retries).
+ *   sample length = max token context  -> nothing to set: whisper.cpp decodes at most n_text_ctx / 2 tokens per
+ *                                         window, its own maximum. A smaller explicit length caps each segment
+ *                                         through max_tokens.
+ *   top-k 5                            -> greedy.best_of = 5: the candidates drawn when a fallback samples at a
+ *                                         temperature above 0 (at temperature 0 decoding is plain greedy).
+ *   prefill prompt on                  -> nothing to set: whisper.cpp always starts a window with the
+ *                                         start-of-transcript, language and task tokens.
+ *   special tokens skipped             -> print_special = false (segment texts never contain them)
+ *   timestamps on / word timestamps off-> no_timestamps = false / token_timestamps = false
+ *   no maximum initial timestamp       -> max_initial_ts = 0 (whisper.cpp's default of 1 s would limit it)
+ *   no maximum window seek, no clips   -> offset_ms = 0, duration_ms = 0: the whole audio is recognised
+ *   window clip time 1.0               -> no counterpart: whisper.cpp's seek already restarts a window at the
+ *                                         last complete segment
+ *   no prompt or prefix tokens         -> initial_prompt = null, prompt_tokens = null, and no_context = true so
+ *                                         no earlier text is fed back as a prompt either
+ *   blank suppression off              -> suppress_blank = false
+ *   no suppressed tokens               -> suppress_regex = null, suppress_nst = false
+ *   compression-ratio threshold 2.4    -> entropy_thold = 2.4: whisper.cpp's repetition check, which measures the
+ *                                         entropy of the decoded tokens instead of their gzip ratio, with the
+ *                                         same threshold value
+ *   log-probability threshold -1.0     -> logprob_thold = -1.0
+ *   first-token threshold -1.5         -> no counterpart in whisper.cpp; the average log-probability check above
+ *                                         covers a window's first token as well
+ *   no-speech threshold 0.6            -> no_speech_thold = 0.6
+ *   worker count left to the engine    -> n_threads keeps whisper.cpp's default (up to 4); a count > 0 sets it
+ *   verbose off                        -> print_progress, print_realtime, print_timestamps = false, and the
+ *                                         library log only forwards warnings and errors
+ *   chunking: voice activity           -> done here, before whisper.cpp: the recording is split at silences into
+ *                                         windows of at most 30 s (VoiceActivity::chunks), each recognised as one
+ *                                         result. whisper.cpp's own VAD needs a separate model file, so vad = false.
+ */
+WhisperEngine::FullParams::FullParams(const DecodingOptions &options, int maxTokenContext)
+    : m_language(
+        options.language.isEmpty() || options.detectLanguage ? QByteArrayLiteral("auto") : options.language.toLatin1())
+    , m_params(whisper_full_default_params(WHISPER_SAMPLING_GREEDY))
+{
+    auto &p = m_params;
+    p.translate = options.task == DecodingOptions::Task::translate;
+    p.language = m_language.constData();
+    p.detect_language = false;
+    p.temperature = options.temperature;
+    p.temperature_inc = options.temperatureFallbackCount > 0 ? options.temperatureIncrementOnFallback : 0.0f;
+    if (options.sampleLength && *options.sampleLength < maxTokenContext / 2)
+        p.max_tokens = *options.sampleLength;
+    p.greedy.best_of = options.topK;
+    p.print_special = !options.skipSpecialTokens;
+    p.no_timestamps = options.withoutTimestamps;
+    p.token_timestamps = options.wordTimestamps;
+    p.max_initial_ts = options.maxInitialTimestamp.value_or(0.0f);
+    p.offset_ms = 0;
+    p.duration_ms = options.maxWindowSeek ? int(*options.maxWindowSeek * 1000) : 0;
+    p.initial_prompt = nullptr;
+    p.prompt_tokens = nullptr;
+    p.prompt_n_tokens = 0;
+    p.no_context = true;
+    p.suppress_blank = options.suppressBlank;
+    p.suppress_regex = nullptr;
+    p.suppress_nst = false;
+    p.entropy_thold = options.compressionRatioThreshold;
+    p.logprob_thold = options.logProbThreshold;
+    p.no_speech_thold = options.noSpeechThreshold;
+    if (options.concurrentWorkerCount > 0)
+        p.n_threads = options.concurrentWorkerCount;
+    p.print_progress = options.verbose;
+    p.print_realtime = false;
+    p.print_timestamps = options.verbose;
+    p.vad = false;
+}
+
+WhisperEngine::WhisperEngine(ContextPointer context)
+    : m_context(std::move(context))
+{
+}
+
+WhisperEngine::LoadResult WhisperEngine::load(
+    const QString &path, const std::optional<KnownSpeechModel> &known, const std::atomic_bool *cancel)
+{
+    prepareLibrary();
+    if (const QString problem = SpeechModelValidator::validate(path, known, cancel); !problem.isEmpty())
+        return { nullptr, problem };
+    if (cancel && cancel->load())
+        return { nullptr, tr("Loading the speech model was cancelled.") };
+
+    whisper_context_params params = whisper_context_default_params();
+    params.use_gpu = false;
+    ContextPointer context(
+        whisper_init_from_file_with_params(QFile::encodeName(path).constData(), params), &whisper_free);
+    if (!context)
+        return { nullptr, tr("The speech model could not be loaded: %1").arg(path) };
+    return { std::unique_ptr<WhisperEngine>(new WhisperEngine(std::move(context))), {} };
+}
+
+bool WhisperEngine::hasTokenizer() const
+{
+    return whisper_n_vocab(m_context.get()) > 0;
+}
+
+int WhisperEngine::maxTokenContext() const
+{
+    return whisper_n_text_ctx(m_context.get());
+}
+
+RecognitionOutcome WhisperEngine::transcribe(
+    std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel)
+{
+    std::lock_guard lock(m_mutex);
+    if (samples.empty())
+        return {};
+    if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::none)
+        return transcribeWindow(samples, options, cancel, 0.0);
+
+    RecognitionOutcome outcome;
+    for (const auto &chunk : VoiceActivity::chunks(samples, VoiceActivity::silenceThreshold)) {
+        RecognitionOutcome part = transcribeWindow(samples.subspan(chunk.begin, chunk.end - chunk.begin), options,
+            cancel, double(chunk.begin) / VoiceActivity::sampleRate);
+        if (!part.ok())
+            return part;
+        outcome.results.append(part.results);
+    }
+    return outcome;
+}
+
+RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
+    const std::atomic_bool *cancel, double offsetSeconds)
+{
+    FullParams full(options, maxTokenContext());
+    auto &params = full.params();
+    void *cancelData = const_cast<std::atomic_bool *>(cancel);
+    params.abort_callback = abortRequested;
+    params.abort_callback_user_data = cancelData;
+    params.encoder_begin_callback = encoderMayBegin;
+    params.encoder_begin_callback_user_data = cancelData;
+
+    whisper_context *context = m_context.get();
+    const int status = whisper_full(context, params, samples.data(), int(samples.size()));
+    if (cancel && cancel->load())
+        return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
+    if (status != 0)
+        return RecognitionOutcome::failure(tr("Speech recognition failed (error %1).").arg(status));
+
+    // Random or confused weights can place timestamps past the end of the audio: keep them inside it.
+    const double duration = double(samples.size()) / VoiceActivity::sampleRate;
+    RecognitionResult result;
+    const int languageId = whisper_full_lang_id(context);
+    const char *language = languageId >= 0 ? whisper_lang_str(languageId) : nullptr;
+    result.language = language ? QString::fromLatin1(language) : options.language;
+    const int count = whisper_full_n_segments(context);
+    for (int i = 0; i < count; ++i) {
+        const double t0 = std::clamp(whisper_full_get_segment_t0(context, i) * 0.01, 0.0, duration);
+        const double t1 = std::clamp(whisper_full_get_segment_t1(context, i) * 0.01, t0, duration);
+        result.segments.append({ QString::fromUtf8(whisper_full_get_segment_text(context, i)),
+            float(offsetSeconds + t0), float(offsetSeconds + t1) });
+    }
+    return { { result }, {} };
+}

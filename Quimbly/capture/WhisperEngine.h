@@ -1,0 +1,56 @@
+#pragma once
+
+#include "KnownSpeechModel.h"
+#include "SpeechEngine.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <whisper.h>
+
+/** The speech engine over a whisper.cpp context loaded from a ggml model file. */
+class WhisperEngine final : public SpeechEngine {
+public:
+    struct LoadResult {
+        std::unique_ptr<WhisperEngine> engine;
+        QString error; ///< set when engine is null
+    };
+
+    /**
+     * Validates the file (size and checksum when it is a known model, structure always) and loads it.
+     * Blocking: call on an engine thread. A bad file ends as an error, never in whisper.cpp's loader.
+     */
+    [[nodiscard]] static LoadResult load(
+        const QString &path, const std::optional<KnownSpeechModel> &known, const std::atomic_bool *cancel = nullptr);
+
+    /** whisper.cpp's parameters for a set of options; keeps the language text alive alongside them. */
+    class FullParams {
+    public:
+        FullParams(const DecodingOptions &options, int maxTokenContext);
+        FullParams(const FullParams &) = delete;
+        FullParams &operator=(const FullParams &) = delete;
+        [[nodiscard]] const whisper_full_params &params() const { return m_params; }
+        whisper_full_params &params() { return m_params; }
+
+    private:
+        QByteArray m_language;
+        whisper_full_params m_params;
+    };
+
+    [[nodiscard]] RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
+        const std::atomic_bool *cancel = nullptr) override;
+    [[nodiscard]] bool hasTokenizer() const override;
+    [[nodiscard]] int maxTokenContext() const override;
+
+private:
+    using ContextPointer = std::unique_ptr<whisper_context, decltype(&whisper_free)>;
+    explicit WhisperEngine(ContextPointer context);
+    RecognitionOutcome transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
+        const std::atomic_bool *cancel, double offsetSeconds);
+
+    ContextPointer m_context;
+    std::mutex m_mutex; // a whisper_context runs one recognition at a time
+};

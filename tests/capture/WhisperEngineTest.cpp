@@ -1,0 +1,243 @@
+#include "WhisperEngine.h"
+#include "DecodingOptions.h"
+#include "KnownSpeechModel.h"
+#include "SpeechModelValidator.h"
+#include "TestAudio.h"
+#include "TranscriptionLanguage.h"
+#include "VoiceActivity.h"
+#include "WhisperTestModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class WhisperEngineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_modelPath;
+    QTemporaryDir m_dir;
+    std::shared_ptr<WhisperEngine> m_engine;
+
+    QString writeVariant(const QString &name, const std::function<void(QByteArray &)> &change)
+    {
+        QFile source(m_modelPath);
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = source.readAll();
+        change(bytes);
+        const QString path = m_dir.filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+
+    static void checkSegmentsInside(const QList<SpeechSegment> &segments, double from, double to)
+    {
+        for (const auto &segment : segments) {
+            QVERIFY2(segment.start >= from - 1e-3 && segment.start <= segment.end && segment.end <= to + 1e-3,
+                qPrintable(
+                    QStringLiteral("%1..%2 outside %3..%4").arg(segment.start).arg(segment.end).arg(from).arg(to)));
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Generated at test time into the build tree, next to the test binary.
+        m_modelPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tiny-whisper-model.bin"));
+        QCOMPARE(WhisperTestModel::write(m_modelPath, WhisperTestModel::tiny()), QString());
+        QVERIFY(m_dir.isValid());
+        auto loaded = WhisperEngine::load(m_modelPath, std::nullopt);
+        QVERIFY2(loaded.engine, qPrintable(loaded.error));
+        m_engine = std::move(loaded.engine);
+    }
+
+    void generatedModelIsDeterministic()
+    {
+        const QString again = m_dir.filePath(QStringLiteral("again.bin"));
+        QCOMPARE(WhisperTestModel::write(again, WhisperTestModel::tiny()), QString());
+        QCOMPARE(SpeechModelValidator::sha256(again), SpeechModelValidator::sha256(m_modelPath));
+    }
+
+    void recognitionReturnsSegmentsInsideTheAudio_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fixed language") << QStringLiteral("en");
+        QTest::newRow("automatic") << QString();
+    }
+
+    void recognitionReturnsSegmentsInsideTheAudio()
+    {
+        QFETCH(QString, language);
+        std::vector<float> audio;
+        TestAudio::voice(audio, 2.0);
+        QVERIFY(m_engine->hasTokenizer());
+        QCOMPARE(m_engine->maxTokenContext(), 448);
+
+        DecodingOptions options = DecodingOptions::forLanguage(language);
+        // Random weights pick a window's first timestamp anywhere in it, usually past the audio's end, and
+        // whisper.cpp then drops the segment; holding the first timestamp to the first second keeps one.
+        options.maxInitialTimestamp = 1.0f;
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, options);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        QCOMPARE(outcome.results.size(), 1);
+        const RecognitionResult &result = outcome.results.first();
+        if (language.isEmpty())
+            QVERIFY(!result.language.isEmpty() && result.language != QLatin1String("auto"));
+        else
+            QCOMPARE(result.language, language);
+        QVERIFY(!result.segments.isEmpty());
+        checkSegmentsInside(result.segments, 0, 2.0);
+    }
+
+    void voiceActivityChunkingRecognisesEachChunkAtItsOffset()
+    {
+        // Two stretches of voice, 31 s apart at most, so they cannot share one 30 s window.
+        std::vector<float> audio;
+        TestAudio::voice(audio, 20.0);
+        TestAudio::silence(audio, 5.0);
+        TestAudio::voice(audio, 15.0);
+        DecodingOptions options = DecodingOptions::forLanguage(QStringLiteral("en"));
+        options.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
+
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, options);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        QCOMPARE(outcome.results.size(), 2);
+        checkSegmentsInside(outcome.results[0].segments, 0, 22.5);
+        checkSegmentsInside(outcome.results[1].segments, 22.5, 40.0);
+    }
+
+    void cancelledRecognitionFails()
+    {
+        std::vector<float> audio;
+        TestAudio::voice(audio, 2.0);
+        const std::atomic_bool cancel = true;
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, DecodingOptions(), &cancel);
+        QVERIFY(!outcome.ok());
+    }
+
+    void languageReachesTheDecodingParameters_data()
+    {
+        QTest::addColumn<TranscriptionLanguage>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("automatic detects") << TranscriptionLanguage::automatic << QStringLiteral("auto");
+        QTest::newRow("german is fixed") << TranscriptionLanguage::german << QStringLiteral("de");
+        QTest::newRow("portuguese is fixed") << TranscriptionLanguage::portugueseBR << QStringLiteral("pt");
+    }
+
+    void languageReachesTheDecodingParameters()
+    {
+        QFETCH(TranscriptionLanguage, language);
+        QFETCH(QString, expected);
+        const DecodingOptions options = DecodingOptions::forLanguage(TranscriptionLanguages::engineCode(language));
+        QCOMPARE(options.detectLanguage, language == TranscriptionLanguage::automatic);
+        const WhisperEngine::FullParams full(options, 448);
+        QCOMPARE(QString::fromLatin1(full.params().language), expected);
+        // whisper.cpp's own flag would stop after detection without transcribing anything.
+        QVERIFY(!full.params().detect_language);
+    }
+
+    void decodingOptionsMapToWhisperParameters()
+    {
+        const WhisperEngine::FullParams full(DecodingOptions(), 448);
+        const whisper_full_params &p = full.params();
+        QCOMPARE(p.strategy, WHISPER_SAMPLING_GREEDY);
+        QVERIFY(!p.translate);
+        QCOMPARE(p.temperature, 0.0f);
+        QCOMPARE(p.temperature_inc, 0.2f);
+        QCOMPARE(p.greedy.best_of, 5);
+        QCOMPARE(p.max_tokens, 0);
+        QVERIFY(!p.print_special);
+        QVERIFY(!p.no_timestamps);
+        QVERIFY(!p.token_timestamps);
+        QCOMPARE(p.max_initial_ts, 0.0f);
+        QCOMPARE(p.offset_ms, 0);
+        QCOMPARE(p.duration_ms, 0);
+        QVERIFY(p.no_context);
+        QVERIFY(p.initial_prompt == nullptr && p.prompt_tokens == nullptr);
+        QVERIFY(!p.suppress_blank);
+        QVERIFY(p.suppress_regex == nullptr);
+        QCOMPARE(p.entropy_thold, 2.4f);
+        QCOMPARE(p.logprob_thold, -1.0f);
+        QCOMPARE(p.no_speech_thold, 0.6f);
+        QVERIFY(!p.print_progress && !p.print_realtime);
+        QVERIFY(!p.vad);
+    }
+
+    void badModelFilesFailWithAMessage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("known"); // "" = structure only, "size" = expect another size, "sha" = bad digest
+        QTest::addColumn<QString>("message");
+
+        const auto variant = [this](const char *name, std::function<void(QByteArray &)> change) {
+            return writeVariant(QString::fromLatin1(name), std::move(change));
+        };
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("absent.bin")) << ""
+                                 << "not found";
+        QTest::newRow("empty") << variant("empty.bin", [](QByteArray &b) { b.clear(); }) << ""
+                               << "empty";
+        QTest::newRow("truncated") << variant("truncated.bin", [](QByteArray &b) { b.truncate(b.size() / 2); }) << ""
+                                   << "damaged";
+        QTest::newRow("cut inside the header") << variant("header.bin", [](QByteArray &b) { b.truncate(20); }) << ""
+                                               << "damaged";
+        QTest::newRow("wrong magic") << variant("magic.bin", [](QByteArray &b) { b[0] = 'X'; }) << ""
+                                     << "not a speech model";
+        QTest::newRow("random bytes") << variant("random.bin",
+            [](QByteArray &b) {
+                for (int i = 0; i < b.size(); ++i)
+                    b[i] = char((i * 7919 + 13) % 251);
+            }) << ""
+                                      << "not a speech model";
+        QTest::newRow("unknown weight type") << variant("ftype.bin", [](QByteArray &b) { b[44] = 42; }) << ""
+                                             << "weight format";
+        QTest::newRow("all-f32 header") << variant("f32.bin", [](QByteArray &b) { b[44] = 0; }) << ""
+                                        << "weight format";
+        QTest::newRow("state does not match heads") << variant("heads.bin", [](QByteArray &b) { b[16] = 3; }) << ""
+                                                    << "damaged";
+        QTest::newRow("trailing bytes") << variant("trailing.bin", [](QByteArray &b) { b.append(7, '\0'); }) << ""
+                                        << "damaged";
+        QTest::newRow("known model of the wrong size") << m_modelPath << "size"
+                                                       << "wrong size";
+        QTest::newRow("known model with another checksum") << m_modelPath << "sha"
+                                                           << "checksum";
+    }
+
+    void badModelFilesFailWithAMessage()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, known);
+        QFETCH(QString, message);
+        QVERIFY(!path.isEmpty());
+
+        std::optional<KnownSpeechModel> expected;
+        const qint64 size = QFileInfo(m_modelPath).size();
+        if (known == QLatin1String("size"))
+            expected
+                = KnownSpeechModel { QStringLiteral("x.bin"), size + 1, SpeechModelValidator::sha256(m_modelPath) };
+        else if (known == QLatin1String("sha"))
+            expected = KnownSpeechModel { QStringLiteral("x.bin"), size, QByteArray(64, 'a') };
+
+        const QString problem = SpeechModelValidator::validate(path, expected);
+        QVERIFY2(problem.contains(message, Qt::CaseInsensitive), qPrintable(problem));
+        // The same file handed to the engine ends as the same error instead of reaching whisper.cpp.
+        const auto loaded = WhisperEngine::load(path, expected);
+        QVERIFY(!loaded.engine);
+        QCOMPARE(loaded.error, problem);
+    }
+
+    void knownModelWithMatchingChecksumLoads()
+    {
+        const KnownSpeechModel known { QStringLiteral("tiny.bin"), QFileInfo(m_modelPath).size(),
+            SpeechModelValidator::sha256(m_modelPath) };
+        const auto loaded = WhisperEngine::load(m_modelPath, known);
+        QVERIFY2(loaded.engine, qPrintable(loaded.error));
+    }
+};
+
+QTEST_GUILESS_MAIN(WhisperEngineTest)
+#include "WhisperEngineTest.moc"
