@@ -105,6 +105,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "clusterPenalty", &Config::clusterPenalty },
         { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
         { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "relevanceFactor", &Config::relevanceFactor },
+        { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
         { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
         { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
@@ -120,6 +122,16 @@ bool setParameter(Config &config, const std::string &assignment)
         config.resegmentationPasses = int(value);
     else if (name == "maximumClusteringItems")
         config.maximumClusteringItems = std::size_t(value);
+    else if (name == "spectralClustering")
+        config.spectralClustering = value != 0;
+    else if (name == "backgroundComponents")
+        config.backgroundComponents = int(value);
+    else if (name == "maximumSpeakers")
+        config.maximumSpeakers = int(value);
+    else if (name == "minimumSpectralItems")
+        config.minimumSpectralItems = std::size_t(value);
+    else if (name == "maximumSpectralItems")
+        config.maximumSpectralItems = std::size_t(value);
     else
         return false;
     return true;
