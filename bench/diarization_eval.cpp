@@ -3,9 +3,10 @@
 // <name>.rttm. Prints DER and real-time factor per conversation and, last, one overall line.
 //
 // --seed picks another synthetic set (cached in its own folder), so parameters tuned on the default set
-// can be checked on conversations they were never tuned on. Seed 0 is the default set.
+// can be checked on conversations they were never tuned on. Seed 0 is the default set. --speakers fixes
+// the number of voices per conversation (1 gives monologues), again cached in a folder of its own.
 //
-//   diarization_eval [--seed S] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
+//   diarization_eval [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
@@ -38,7 +39,8 @@ std::uint64_t conversationSeed(std::uint64_t setSeed, int index)
     return setSeed == 0 ? std::uint64_t(index) : setSeed * 1000003ULL + std::uint64_t(index);
 }
 
-std::vector<Item> syntheticSet(const fs::path &folder, std::uint64_t setSeed, int count)
+std::vector<Item> syntheticSet(
+    const fs::path &folder, std::uint64_t setSeed, int count, const eval::ConversationOptions &options)
 {
     fs::create_directories(folder);
     std::vector<Item> items;
@@ -48,7 +50,7 @@ std::vector<Item> syntheticSet(const fs::path &folder, std::uint64_t setSeed, in
         Item item { name, folder / (std::string(name) + ".wav"), folder / (std::string(name) + ".rttm") };
         if (!fs::exists(item.wav) || !fs::exists(item.rttm)) {
             std::fprintf(stderr, "generating %s\n", name);
-            const auto conversation = eval::generateConversation(conversationSeed(setSeed, index));
+            const auto conversation = eval::generateConversation(conversationSeed(setSeed, index), options);
             eval::writeWav(item.wav, conversation.audio);
             eval::writeRttm(item.rttm, name, conversation.turns);
         }
@@ -143,6 +145,8 @@ int main(int argc, char **argv)
 {
     int count = 20;
     std::uint64_t setSeed = 0;
+    eval::ConversationOptions options;
+    int speakers = 0;
     fs::path set;
     fs::path folder;
     Config config = defaultConfig();
@@ -152,6 +156,8 @@ int main(int argc, char **argv)
             count = std::max(1, std::atoi(argv[++i]));
         else if (a == "--seed" && i + 1 < argc)
             setSeed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--speakers" && i + 1 < argc)
+            speakers = std::clamp(std::atoi(argv[++i]), 1, 8);
         else if (a == "--set" && i + 1 < argc)
             set = argv[++i];
         else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
@@ -159,8 +165,9 @@ int main(int argc, char **argv)
         else if (!a.empty() && a[0] != '-')
             folder = a;
         else {
-            std::fprintf(
-                stderr, "usage: %s [--seed S] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n", argv[0]);
+            std::fprintf(stderr,
+                "usage: %s [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -169,10 +176,14 @@ int main(int argc, char **argv)
         set = DIARIZATION_SET_DIR;
         if (setSeed != 0)
             set += "-seed" + std::to_string(setSeed);
+        if (speakers > 0)
+            set += "-speakers" + std::to_string(speakers);
     }
+    if (speakers > 0)
+        options.minimumSpeakers = options.maximumSpeakers = speakers;
     std::vector<Item> items;
     try {
-        items = folder.empty() ? syntheticSet(set, setSeed, count) : folderSet(folder);
+        items = folder.empty() ? syntheticSet(set, setSeed, count, options) : folderSet(folder);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
