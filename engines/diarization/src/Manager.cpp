@@ -616,7 +616,11 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
         for (auto i : itemSegment)
             itemSpans.push_back(segments[i]);
         clusterLabels = clusterByEmbeddings(segmentEmbeddings(features, speech, itemSpans, m_config), m_config);
-        if (m_config.clusterMergePenalty > 0) {
+        // The eigenvalues cannot tell one voice from two similar ones (a single cluster has no gap to show),
+        // so a single cluster is left to the information criterion below.
+        if (std::all_of(clusterLabels.begin(), clusterLabels.end(), [](int l) { return l == 0; }))
+            clusterLabels.clear();
+        else if (m_config.clusterMergePenalty > 0) {
             // Clusters that one Gaussian describes as well as two (by the information criterion) are one voice.
             int clusters = 0;
             for (int l : clusterLabels)
@@ -629,10 +633,10 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
             for (auto &l : clusterLabels)
                 l = merged[std::size_t(l)];
         }
-    } else {
+    }
+    if (clusterLabels.empty())
         clusterLabels = agglomerate(items, m_config.clusterPenalty,
             std::max<std::size_t>(8, m_config.maximumClusteringItems), std::numeric_limits<std::size_t>::max());
-    }
     int speakers = 0;
     for (int l : clusterLabels)
         speakers = std::max(speakers, l + 1);
