@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <QWebSocket>
 #include <algorithm>
@@ -26,23 +29,106 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
+/** CPU seconds (user + system) of one process, read from /proc; 0 when it is gone. */
+double processCpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // Fields after the parenthesised command name: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+/** Where the CPU time of a run went: the server, the database (postmaster and its children), this tool. */
+struct CpuProbe {
+    qint64 serverPid = 0;
+    qint64 postmasterPid = 0;
+
+    struct Sample {
+        double server = 0;
+        double database = 0;
+        double tool = 0;
+    };
+    [[nodiscard]] Sample sample() const
+    {
+        Sample s;
+        if (serverPid > 0)
+            s.server = processCpuSeconds(serverPid);
+        if (postmasterPid > 0) {
+            s.database = processCpuSeconds(postmasterPid);
+            const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString &e : entries) {
+                bool ok = false;
+                const qint64 pid = e.toLongLong(&ok);
+                if (ok && parentOf(pid) == postmasterPid)
+                    s.database += processCpuSeconds(pid);
+            }
+        }
+        rusage self {};
+        getrusage(RUSAGE_SELF, &self);
+        s.tool = double(self.ru_utime.tv_sec + self.ru_stime.tv_sec)
+            + double(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e6;
+        return s;
+    }
+};
+
+CpuProbe g_cpu;
+
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    return f.readAll().split(' ').mid(0, 3).join(' ');
+}
+
+/** "server 1.23 s, database 2.34 s, tool 0.5 s CPU per 1,000 row changes (load average ...)" */
+void printCpu(const CpuProbe::Sample &before, const CpuProbe::Sample &after, qint64 units, const char *unitName)
+{
+    if (units <= 0)
+        return;
+    const double k = 1000.0 / double(units);
+    std::printf("  CPU per 1,000 %s: server %.3f s, database %.3f s, tool %.3f s; load average %s\n", unitName,
+        (after.server - before.server) * k, (after.database - before.database) * k, (after.tool - before.tool) * k,
+        loadAverage().constData());
+    std::fflush(stdout);
+}
+
+// The tool sleeps in the event loop between events: on a machine of two cores a polling loop would take one of
+// them away from the server and the database it measures.
 void wait(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick; // bounds each sleep so the timeout is noticed
+    tick.start(2);
     while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
@@ -173,14 +259,19 @@ void upsertRate(const Target &target, int clients, int batch, int seconds)
     }
     QElapsedTimer t;
     t.start();
+    const CpuProbe::Sample cpuBefore = g_cpu.sample();
+    const qint64 rowsBefore = rows;
     wait(seconds * 1000);
     running = false;
     const double elapsed = double(t.elapsed()) / 1000.0;
+    const CpuProbe::Sample cpuAfter = g_cpu.sample();
+    const qint64 rowsDuring = rows - rowsBefore;
     wait(500);
     std::printf("upserts: %d clients, %d row(s) per request: %.0f requests/s, %.0f row changes/s, request p50 %.1f ms, "
                 "p99 %.1f ms, %lld failed\n",
         clients, batch, double(requests) / elapsed, double(rows) / elapsed, percentile(latencies, 0.5),
         percentile(latencies, 0.99), failures);
+    printCpu(cpuBefore, cpuAfter, rowsDuring, "row changes");
     std::fflush(stdout);
 }
 
@@ -191,7 +282,7 @@ struct Subscriber {
 
 /** Opens `count` sockets joined to one user's channel; returns how many joined. */
 int subscribe(const Target &target, const QString &userId, int count, std::vector<Subscriber> &out,
-    const std::function<void(const QJsonObject &)> &onChange)
+    const std::function<void(const QString &rowId)> &onChange)
 {
     const QByteArray token = target.token(userId);
     for (int i = 0; i < count; ++i) {
@@ -203,11 +294,19 @@ int subscribe(const Target &target, const QString &userId, int count, std::vecto
         QWebSocket *ws = out[i].socket.get();
         bool *joined = &out[i].joined;
         QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [joined, onChange](const QString &text) {
+            // Change frames are only searched for the row id: with a thousand sockets in this one thread, a full
+            // parse of every frame would make the tool, not the server, the bottleneck of the measured latency.
+            if (text.contains(u"\"event\":\"postgres_changes\"")) {
+                const qsizetype record = text.indexOf(u"\"record\":");
+                const qsizetype id = record < 0 ? -1 : text.indexOf(u"\"id\":\"", record);
+                const qsizetype end = id < 0 ? -1 : text.indexOf(u'"', id + 6);
+                if (end > 0)
+                    onChange(QStringView(text).mid(id + 6, end - id - 6).toString());
+                return;
+            }
             const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
             if (o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == u"1"_qs)
                 *joined = o.value(u"payload").toObject().value(u"status") == u"ok"_qs;
-            else if (o.value(u"event") == u"postgres_changes"_qs)
-                onChange(o);
         });
         QObject::connect(ws, &QWebSocket::connected, ws, [ws, userId, token] {
             const QJsonObject binding { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs },
@@ -236,8 +335,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
     clock.start();
     std::vector<double> latencies;
     std::vector<Subscriber> subs;
-    const int joined = subscribe(target, user, subscribers, subs, [&](const QJsonObject &o) {
-        const QString id = o.value(u"payload").toObject().value(u"data").toObject().value(u"record").toObject().value(u"id").toString();
+    const int joined = subscribe(target, user, subscribers, subs, [&](const QString &id) {
         const auto it = sentAt.constFind(id);
         if (it != sentAt.constEnd())
             latencies.push_back(double(clock.nsecsElapsed() - *it) / 1e6);
@@ -246,6 +344,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
     const QList<QPair<QByteArray, QByteArray>> headers { { "apikey", target.anonKey },
         { "Authorization", "Bearer " + target.token(user) }, { "Prefer", "resolution=merge-duplicates" } };
     int done = 0;
+    const CpuProbe::Sample cpuBefore = g_cpu.sample();
     for (int i = 0; i < changes; ++i) {
         const QJsonObject row = actionRow(user, QStringLiteral("latency"));
         sentAt.insert(row.value(u"id").toString(), clock.nsecsElapsed());
@@ -256,6 +355,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
         wait(intervalMs);
     }
     waitUntil([&] { return latencies.size() >= size_t(joined) * size_t(changes); }, 10000);
+    const CpuProbe::Sample cpuAfter = g_cpu.sample();
     int open = 0;
     for (const Subscriber &s : subs)
         open += s.socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
@@ -263,6 +363,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
                 "ms, max %.1f ms\n",
         label, joined, subscribers, open, changes, latencies.size(), qint64(joined) * changes, percentile(latencies, 0.5),
         percentile(latencies, 0.99), percentile(latencies, 1.0));
+    printCpu(cpuBefore, cpuAfter, qint64(latencies.size()), "deliveries");
     std::fflush(stdout);
     for (Subscriber &s : subs)
         s.socket->abort();
@@ -274,7 +375,7 @@ void holdSockets(const Target &target, int count, int holdSeconds)
     std::vector<Subscriber> subs;
     QElapsedTimer t;
     t.start();
-    const int joined = subscribe(target, uuid(), count, subs, [](const QJsonObject &) {});
+    const int joined = subscribe(target, uuid(), count, subs, [](const QString &) {});
     const double openSeconds = double(t.elapsed()) / 1000.0;
     // Heartbeats every 25 s as a client would; the hold is shorter than the idle cut only if holdSeconds < 60.
     QTimer heartbeat;
@@ -314,7 +415,12 @@ int main(int argc, char **argv)
     const QCommandLineOption subsOpt(QStringLiteral("subscribers"), QStringLiteral("Subscribers M."), QStringLiteral("m"), QStringLiteral("50"));
     const QCommandLineOption socketsOpt(QStringLiteral("sockets"), QStringLiteral("Sockets to hold."), QStringLiteral("n"), QStringLiteral("1000"));
     const QCommandLineOption secondsOpt(QStringLiteral("seconds"), QStringLiteral("Length of each upsert run."), QStringLiteral("s"), QStringLiteral("10"));
-    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt });
+    const QCommandLineOption onlyOpt(QStringLiteral("only"),
+        QStringLiteral("Run only these parts, comma-separated: upsert, upsert-batch, delivery, delivery-all, hold."),
+        QStringLiteral("parts"));
+    const QCommandLineOption pidOpt(QStringLiteral("server-pid"),
+        QStringLiteral("With --url: the server's process id, for CPU figures."), QStringLiteral("pid"));
+    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt, onlyOpt, pidOpt });
     parser.process(app);
 
     Target target;
@@ -324,6 +430,7 @@ int main(int argc, char **argv)
     if (parser.isSet(urlOpt)) {
         target.base = QUrl(parser.value(urlOpt));
         target.secret = parser.value(secretOpt).toUtf8();
+        g_cpu.serverPid = parser.value(pidOpt).toLongLong();
     } else {
         QProcess pg;
         pg.start(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"), { QStringLiteral("start"), dir.path() + QStringLiteral("/pg") });
@@ -332,6 +439,9 @@ int main(int argc, char **argv)
             return 1;
         }
         ownCluster = true;
+        QFile pidFile(dir.path() + QStringLiteral("/pg/data/postmaster.pid"));
+        if (pidFile.open(QIODevice::ReadOnly))
+            g_cpu.postmasterPid = pidFile.readLine().trimmed().toLongLong();
         target.secret = "bench-secret-0123456789abcdef0123456789";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUIMBLY_DATABASE_URL"), QString::fromUtf8(pg.readAllStandardOutput()).trimmed());
@@ -354,17 +464,25 @@ int main(int argc, char **argv)
             return 1;
         }
         target.base = QUrl(QStringLiteral("http://127.0.0.1:") + m.captured(1));
+        g_cpu.serverPid = server.processId();
     }
     target.anonKey = Backend::makeAnonKey(target.secret);
     std::printf("server %s, %d CPU cores shared by the server, PostgreSQL and this tool\n",
         qPrintable(target.base.toString()), QThread::idealThreadCount());
 
     const int seconds = parser.value(secondsOpt).toInt();
-    upsertRate(target, parser.value(clientsOpt).toInt(), 1, seconds);
-    upsertRate(target, parser.value(clientsOpt).toInt(), 20, seconds);
-    deliveryLatency(target, parser.value(subsOpt).toInt(), 200, 20, "delivery");
-    deliveryLatency(target, parser.value(socketsOpt).toInt(), 20, 200, "delivery to every held socket");
-    holdSockets(target, parser.value(socketsOpt).toInt(), 30);
+    const QStringList only = parser.value(onlyOpt).split(u',', Qt::SkipEmptyParts);
+    auto runs = [&only](const char *part) { return only.isEmpty() || only.contains(QLatin1String(part)); };
+    if (runs("upsert"))
+        upsertRate(target, parser.value(clientsOpt).toInt(), 1, seconds);
+    if (runs("upsert-batch"))
+        upsertRate(target, parser.value(clientsOpt).toInt(), 20, seconds);
+    if (runs("delivery"))
+        deliveryLatency(target, parser.value(subsOpt).toInt(), 200, 20, "delivery");
+    if (runs("delivery-all"))
+        deliveryLatency(target, parser.value(socketsOpt).toInt(), 20, 200, "delivery to every held socket");
+    if (runs("hold"))
+        holdSockets(target, parser.value(socketsOpt).toInt(), 30);
 
     if (server.state() != QProcess::NotRunning) {
         server.terminate();

@@ -2,17 +2,25 @@
 // (generated with espeak-ng on first use); given a folder it scores every <name>.wav there against
 // <name>.rttm. Prints DER and real-time factor per conversation and, last, one overall line.
 //
-//   diarization_eval [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
+// --seed picks another synthetic set (cached in its own folder), so parameters tuned on the default set
+// can be checked on conversations they were never tuned on. Seed 0 is the default set. --speakers fixes
+// the number of voices per conversation (1 gives monologues), again cached in a folder of its own.
+//
+//   diarization_eval [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 namespace fs = std::filesystem;
 using namespace diarization;
@@ -25,17 +33,24 @@ struct Item {
     fs::path rttm;
 };
 
-std::vector<Item> syntheticSet(const fs::path &folder, int count)
+/** Seed of conversation `index` (from 1) of the set with seed `setSeed`; set 0 uses the index itself. */
+std::uint64_t conversationSeed(std::uint64_t setSeed, int index)
+{
+    return setSeed == 0 ? std::uint64_t(index) : setSeed * 1000003ULL + std::uint64_t(index);
+}
+
+std::vector<Item> syntheticSet(
+    const fs::path &folder, std::uint64_t setSeed, int count, const eval::ConversationOptions &options)
 {
     fs::create_directories(folder);
     std::vector<Item> items;
-    for (int seed = 1; seed <= count; ++seed) {
+    for (int index = 1; index <= count; ++index) {
         char name[32];
-        std::snprintf(name, sizeof name, "conv%02d", seed);
+        std::snprintf(name, sizeof name, "conv%02d", index);
         Item item { name, folder / (std::string(name) + ".wav"), folder / (std::string(name) + ".rttm") };
         if (!fs::exists(item.wav) || !fs::exists(item.rttm)) {
             std::fprintf(stderr, "generating %s\n", name);
-            const auto conversation = eval::generateConversation(std::uint64_t(seed));
+            const auto conversation = eval::generateConversation(conversationSeed(setSeed, index), options);
             eval::writeWav(item.wav, conversation.audio);
             eval::writeRttm(item.rttm, name, conversation.turns);
         }
@@ -62,6 +77,13 @@ std::vector<Item> folderSet(const fs::path &folder)
     return items;
 }
 
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 bool setParameter(Config &config, const std::string &assignment)
 {
     const auto eq = assignment.find('=');
@@ -85,6 +107,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "clusterPenalty", &Config::clusterPenalty },
         { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
         { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "relevanceFactor", &Config::relevanceFactor },
+        { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
         { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
         { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
@@ -100,6 +124,16 @@ bool setParameter(Config &config, const std::string &assignment)
         config.resegmentationPasses = int(value);
     else if (name == "maximumClusteringItems")
         config.maximumClusteringItems = std::size_t(value);
+    else if (name == "spectralClustering")
+        config.spectralClustering = value != 0;
+    else if (name == "backgroundComponents")
+        config.backgroundComponents = int(value);
+    else if (name == "maximumSpeakers")
+        config.maximumSpeakers = int(value);
+    else if (name == "minimumSpectralItems")
+        config.minimumSpectralItems = std::size_t(value);
+    else if (name == "maximumSpectralItems")
+        config.maximumSpectralItems = std::size_t(value);
     else
         return false;
     return true;
@@ -110,13 +144,20 @@ bool setParameter(Config &config, const std::string &assignment)
 int main(int argc, char **argv)
 {
     int count = 20;
-    fs::path set = DIARIZATION_SET_DIR;
+    std::uint64_t setSeed = 0;
+    eval::ConversationOptions options;
+    int speakers = 0;
+    fs::path set;
     fs::path folder;
     Config config = defaultConfig();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--count" && i + 1 < argc)
             count = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--seed" && i + 1 < argc)
+            setSeed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--speakers" && i + 1 < argc)
+            speakers = std::clamp(std::atoi(argv[++i]), 1, 8);
         else if (a == "--set" && i + 1 < argc)
             set = argv[++i];
         else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
@@ -124,14 +165,25 @@ int main(int argc, char **argv)
         else if (!a.empty() && a[0] != '-')
             folder = a;
         else {
-            std::fprintf(stderr, "usage: %s [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n", argv[0]);
+            std::fprintf(stderr,
+                "usage: %s [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n",
+                argv[0]);
             return 2;
         }
     }
 
+    if (set.empty()) {
+        set = DIARIZATION_SET_DIR;
+        if (setSeed != 0)
+            set += "-seed" + std::to_string(setSeed);
+        if (speakers > 0)
+            set += "-speakers" + std::to_string(speakers);
+    }
+    if (speakers > 0)
+        options.minimumSpeakers = options.maximumSpeakers = speakers;
     std::vector<Item> items;
     try {
-        items = folder.empty() ? syntheticSet(set, count) : folderSet(folder);
+        items = folder.empty() ? syntheticSet(set, setSeed, count, options) : folderSet(folder);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
@@ -150,7 +202,7 @@ int main(int argc, char **argv)
     }
 
     eval::Score total;
-    double audioSeconds = 0, processingSeconds = 0;
+    double audioSeconds = 0, processingSeconds = 0, cpuSeconds = 0;
     int failures = 0;
     std::printf("%-16s %8s %7s %8s %7s %7s %7s %8s\n", "conversation", "seconds", "spk r/h", "DER%", "miss%", "fa%",
         "conf%", "RTF");
@@ -164,8 +216,10 @@ int main(int argc, char **argv)
             audio.samples = {}; // only the 16 kHz copy is needed from here on
             const double seconds = double(samples.size()) / 16000;
             const auto started = std::chrono::steady_clock::now();
+            const double cpuStarted = threadCpuSeconds();
             const auto result = manager.performCompleteDiarization(samples, 16000);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            cpuSeconds += threadCpuSeconds() - cpuStarted;
             std::vector<eval::Turn> hypothesis;
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });
@@ -188,6 +242,13 @@ int main(int argc, char **argv)
         }
     }
     const double scored = std::max(total.scoredSpeech, 1e-9);
+    // Wall-clock figures depend on what else the machine runs; CPU time and peak memory do not.
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("cpu RTF %.4f, peak memory %.0f MB, load average %.2f %.2f %.2f\n",
+        audioSeconds > 0 ? cpuSeconds / audioSeconds : 0.0, double(usage.ru_maxrss) / 1024, load[0], load[1], load[2]);
     std::printf("total: %.1f s of audio, %.1f s scored speech, missed %.2f%%, false alarm %.2f%%, confusion %.2f%%%s\n",
         audioSeconds, total.scoredSpeech, 100 * total.missed / scored, 100 * total.falseAlarm / scored,
         100 * total.confusion / scored, failures ? ", some conversations failed" : "");

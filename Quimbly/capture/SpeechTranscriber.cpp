@@ -59,7 +59,7 @@ SpeechTranscriber::SpeechTranscriber(QObject *parent)
 }
 
 SpeechTranscriber::SpeechTranscriber(std::unique_ptr<DiarizationEngine> diarizationEngine, QObject *parent)
-    : QObject(parent)
+    : RecordingTranscriber(parent)
     , m_diarizer(
           diarizationEngine ? new DiarizationService(std::move(diarizationEngine), this) : new DiarizationService(this))
     , m_models(new SpeechModelManager(this))

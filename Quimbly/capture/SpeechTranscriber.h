@@ -1,10 +1,9 @@
 #pragma once
 
 #include "DecodingOptions.h"
-#include "FinalTranscription.h"
 #include "MicPermissionStatus.h"
 #include "ModelLoadState.h"
-#include "RecordingSource.h"
+#include "RecordingTranscriber.h"
 #include "SpeechEngine.h"
 #include "StreamingTranscriber.h"
 
@@ -34,11 +33,14 @@ class SystemAudioRecorder;
  *
  * Every published level (audioEnergy) is on the meter scale of AudioLevel: RMS × 4, at most 1.
  */
-class SpeechTranscriber : public QObject {
+class SpeechTranscriber : public RecordingTranscriber {
     Q_OBJECT
+    Q_PROPERTY(ModelLoadState modelState READ modelState NOTIFY modelStateChanged)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(MicPermissionStatus micPermission READ micPermission NOTIFY micPermissionChanged)
     Q_PROPERTY(QString liveText READ liveText NOTIFY liveTextChanged)
     Q_PROPERTY(QList<float> audioEnergy READ audioEnergy NOTIFY audioEnergyChanged)
+    Q_PROPERTY(RecordingSource source READ source NOTIFY sourceChanged)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
 public:
     static constexpr int sampleRate = 16000;
@@ -49,8 +51,10 @@ public:
     ~SpeechTranscriber() override;
 
     [[nodiscard]] ModelLoadState modelState() const { return m_modelState; }
-    [[nodiscard]] bool isRecording() const { return m_isRecording; }
+    [[nodiscard]] bool isRecording() const override { return m_isRecording; }
     [[nodiscard]] MicPermissionStatus micPermission() const { return m_micPermission; }
+    /** Records a permission state learnt elsewhere (the main window asks when it is first shown). */
+    void setMicPermission(MicPermissionStatus status) override;
     [[nodiscard]] QString liveText() const { return m_liveText; }
     /** Recent audio levels, oldest first. */
     [[nodiscard]] QList<float> audioEnergy() const { return m_audioEnergy; }
@@ -61,11 +65,11 @@ public:
     /** Makes sure the speech model is loaded; waits for a load already running instead of starting another. */
     QCoro::Task<> prepareModelIfNeeded();
     /** Starts capturing from the source; does nothing while a recording runs. */
-    QCoro::Task<> startRecording(RecordingSource source);
+    QCoro::Task<> startRecording(RecordingSource source) override;
     /** Ends the recording and produces its final transcription. */
-    QCoro::Task<FinalTranscription> finishRecording();
+    QCoro::Task<FinalTranscription> finishRecording() override;
     /** Ends the recording without a final pass (a cancelled recording); returns the live caption. */
-    QCoro::Task<QString> stopRecording();
+    QCoro::Task<QString> stopRecording() override;
     /** Stops capturing; the captured audio stays for the final pass. */
     QCoro::Task<> stopCapture();
     /** The final pass over everything captured: recognition, languages, diarization and dialogue. */
@@ -106,7 +110,6 @@ private:
 
     void setModelState(const ModelLoadState &state);
     void setRecording(bool recording);
-    void setMicPermission(MicPermissionStatus status);
     void setLiveText(const QString &text);
     void setAudioEnergy(const QList<float> &energy);
     void setSource(RecordingSource source);

@@ -9,7 +9,7 @@
 /** One release announced by an appcast RSS feed. */
 struct AppcastItem {
     QString title;
-    QString version; ///< machine version (sparkle:version), compared numerically
+    QString version; ///< machine version (the enclosure's or item's version), compared numerically
     QString displayVersion; ///< shortVersionString when given, else version
     QUrl downloadUrl;
     QUrl releaseNotesUrl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -28,6 +29,13 @@ public:
 };
 
 using PgParams = std::vector<std::optional<QByteArray>>;
+
+/** One statement of a pipelined transaction. `prepare` keeps its plan on the connection for the next call. */
+struct PgStatement {
+    QByteArray sql;
+    PgParams params;
+    bool prepare = false;
+};
 
 /** The rows of one statement. Values are text. */
 class PgResult {
@@ -57,6 +65,12 @@ public:
     PgResult exec(const QByteArray &sql, const PgParams &params = {});
     /** Runs several statements without parameters (fixed SQL only). */
     void execScript(const QByteArray &sql);
+    /**
+     * Runs `statements` as one transaction in a single round trip: they are sent together and the database
+     * commits them at the end, or rolls all of them back when one fails. Answers once the commit is durable;
+     * throws the first failure. Settings made with set_config(..., true) last until that commit.
+     */
+    std::vector<PgResult> transaction(const std::vector<PgStatement> &statements);
 
     [[nodiscard]] bool isHealthy() const;
     void reset();
@@ -64,8 +78,14 @@ public:
 
 private:
     [[noreturn]] void throwFrom(pg_result *result);
+    [[noreturn]] void throwBroken(const char *what);
+    void configureSession();
+    QByteArray preparedName(const QByteArray &sql, bool *isNew);
+
     pg_conn *m_conn = nullptr;
     QByteArray m_conninfo;
+    QHash<QByteArray, QByteArray> m_prepared; // SQL -> statement name on this connection
+    quint64 m_preparedCount = 0; // names are never reused, even when a Prepare failed
 };
 
 /** Rolls back an open transaction unless commit() was called. */

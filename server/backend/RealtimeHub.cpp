@@ -251,6 +251,7 @@ void RealtimeHub::join(Client &client, const QJsonObject &frame)
 
     Channel channel;
     channel.topic = topic;
+    channel.topicJson = QJsonDocument(QJsonArray { topic }).toJson(QJsonDocument::Compact).chopped(1).mid(1);
     channel.joinRef = joinRef.isString() ? joinRef.toString() : textOf(joinRef);
     channel.claims = client.key;
     const QString token = payload.value(u"access_token").toString();
@@ -345,27 +346,39 @@ void RealtimeHub::deliver(const ChangeEvent &change)
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const int skew = m_backend.config().jwtClockSkewSeconds;
-    const QJsonObject data { { u"schema"_qs, u"public"_qs }, { u"table"_qs, change.table },
-        { u"commit_timestamp"_qs, change.commitTimestamp }, { u"type"_qs, change.type },
-        { u"record"_qs, change.record }, { u"old_record"_qs, change.oldRecord }, { u"errors"_qs, QJsonValue() } };
+    // The change is encoded once; each channel's frame only adds its topic and binding ids around it.
+    const QByteArray data = QJsonDocument(
+        QJsonObject { { u"schema"_qs, u"public"_qs }, { u"table"_qs, change.table },
+            { u"commit_timestamp"_qs, change.commitTimestamp }, { u"type"_qs, change.type },
+            { u"record"_qs, change.record }, { u"old_record"_qs, change.oldRecord }, { u"errors"_qs, QJsonValue() } })
+                                .toJson(QJsonDocument::Compact);
     const QSet<Client *> clients = *it; // a send may close a socket
+    QByteArray frame;
     for (Client *client : clients) {
         for (const Channel &channel : std::as_const(client->channels)) {
             // The channel's own token decides: only its subject's rows, and only while it is valid.
             if (!channel.claims.isUser() || channel.claims.sub.toLower() != change.userId
                 || channel.claims.exp + skew < now)
                 continue;
-            QJsonArray ids;
+            QByteArray ids;
             for (const ChangeBinding &b : channel.bindings) {
                 if (b.matches(change))
-                    ids.append(b.id);
+                    ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(b.id);
             }
             if (ids.isEmpty())
                 continue;
-            send(*client,
-                QJsonObject { { u"topic"_qs, channel.topic }, { u"event"_qs, u"postgres_changes"_qs },
-                    { u"payload"_qs, QJsonObject { { u"ids"_qs, ids }, { u"data"_qs, data } } },
-                    { u"ref"_qs, QJsonValue() } });
+            frame.clear();
+            frame.reserve(data.size() + channel.topicJson.size() + ids.size() + 80);
+            frame += "{\"topic\":";
+            frame += channel.topicJson;
+            frame += ",\"event\":\"postgres_changes\",\"payload\":{\"ids\":[";
+            frame += ids;
+            frame += "],\"data\":";
+            frame += data;
+            frame += "},\"ref\":null}";
+            client->socket->sendTextMessage(QString::fromUtf8(frame));
+            // Written now: otherwise each socket's write waits for its own write notifier on the next turn.
+            client->socket->flush();
         }
     }
 }

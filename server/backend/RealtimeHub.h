@@ -49,6 +49,7 @@ public:
 private:
     struct Channel {
         QString topic;
+        QByteArray topicJson; // the topic as a JSON string, ready for change frames
         QString joinRef;
         JwtClaims claims;
         QList<ChangeBinding> bindings;

@@ -14,18 +14,16 @@ HttpResponse fromRestError(const RestError &e)
     return HttpResponse::error(e.status, e.code, e.message, e.details);
 }
 
-// Opens the transaction as the caller: the role decides the grants, the claims feed the row policies.
-void enterAs(PgConnection &conn, const JwtClaims &claims)
+// The statement that makes the rest of the transaction run as the caller: the role decides the grants, the
+// claims feed the row policies. Every value is local to the transaction.
+PgStatement enterAs(const JwtClaims &claims)
 {
-    conn.exec("SELECT set_config('request.jwt.claim.sub', $1, true), set_config('request.jwt.claim.role', $2, true), "
-              "set_config('request.jwt.claims', $3, true)",
-        { claims.isUser() ? claims.sub.toUtf8() : QByteArray(), claims.role.toUtf8(),
-            QJsonDocument(claims.all).toJson(QJsonDocument::Compact) });
-}
-
-const char *beginFor(const JwtClaims &claims)
-{
-    return claims.isUser() ? "BEGIN; SET LOCAL ROLE quimbly_authenticated" : "BEGIN; SET LOCAL ROLE quimbly_anon";
+    return { "SELECT set_config('role', $1, true), set_config('request.jwt.claim.sub', $2, true), "
+             "set_config('request.jwt.claim.role', $3, true), set_config('request.jwt.claims', $4, true)",
+        { QByteArray(claims.isUser() ? "quimbly_authenticated" : "quimbly_anon"),
+            claims.isUser() ? claims.sub.toUtf8() : QByteArray(), claims.role.toUtf8(),
+            QJsonDocument(claims.all).toJson(QJsonDocument::Compact) },
+        true };
 }
 
 } // namespace
@@ -63,12 +61,9 @@ HttpResponse RestService::handle(
             if (!RestQuery::parseRead(*table, request.query, read, error))
                 return fromRestError(error);
             PgParams params;
-            const QByteArray sql = RestQuery::selectSql(read, params);
-            PgTransaction tx(conn, beginFor(claims));
-            enterAs(conn, claims);
-            const PgResult rows = conn.exec(sql, params);
-            tx.commit();
-            HttpResponse response = HttpResponse::json(200, rows.value(0, 0));
+            QByteArray sql = RestQuery::selectSql(read, params);
+            const auto results = conn.transaction({ enterAs(claims), { std::move(sql), std::move(params) } });
+            HttpResponse response = HttpResponse::json(200, results[1].value(0, 0));
             if (request.method == "HEAD")
                 response.body.clear();
             return response;
@@ -80,10 +75,9 @@ HttpResponse RestService::handle(
             if (upsert.rowCount > 0 && upsert.columns.isEmpty())
                 return HttpResponse::error(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"),
                     QStringLiteral("the rows have no columns"));
-            PgTransaction tx(conn, beginFor(claims));
-            enterAs(conn, claims);
-            const PgResult result = conn.exec(RestQuery::upsertSql(upsert), { upsert.rowsJson });
-            tx.commit();
+            const auto results = m_writes.run([&conn]() -> PgConnection & { return conn; },
+                { enterAs(claims), { RestQuery::upsertSql(upsert), { upsert.rowsJson }, true } });
+            const PgResult &result = results[1];
             const bool inserted = result.value(0, 1) == "t";
             const int status = inserted ? 201 : 200;
             HttpResponse response = upsert.returnRepresentation ? HttpResponse::json(status, result.value(0, 0))

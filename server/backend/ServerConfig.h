@@ -31,7 +31,7 @@ struct ServerConfig {
 
     int realtimeIdleTimeoutSeconds = 60;
     qint64 maxBodyBytes = 8 * 1024 * 1024;
-    int dbPoolSize = 4;
+    int dbPoolSize = 16; // workers, each with its own connection; most of a request is waiting for the commit
 
     /** Reads `path` (when not empty) and then the environment, which wins. Returns an error text or empty. */
     QString load(const QString &path);

@@ -7,6 +7,7 @@
 #include "ModelContext.h"
 #include "Note.h"
 #include "PromptBuilder.h"
+#include "ProviderTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,28 +19,6 @@
 Q_DECLARE_METATYPE(AIService::EnrichmentMode)
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly"));
-}
-
-void storeKeys(const QStringList &raws)
-{
-    for (auto provider : AIProviders::all) {
-        const QString raw = AIProviders::id(provider);
-        QVERIFY(KeychainStore::set(raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt, raw));
-    }
-}
-
-// A chat-completions answer whose content is the given text.
-ScriptedResponse openAIAnswer(const QString &content, int promptTokens = 100, int completionTokens = 7)
-{
-    const QJsonObject body { { "choices",
-                                 QJsonArray { QJsonObject { { "message", QJsonObject { { "content", content } } } } } },
-        { "usage", QJsonObject { { "prompt_tokens", promptTokens }, { "completion_tokens", completionTokens } } } };
-    return ScriptedResponse::json(200, QJsonDocument(body).toJson(QJsonDocument::Compact));
-}
 
 QStringList taskTexts(const Note &note)
 {

@@ -10,17 +10,17 @@
 
 namespace {
 const QByteArray feed = R"(<?xml version="1.0" encoding="utf-8"?>
-<rss version="2.0" xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle">
+<rss version="2.0" xmlns:app="https://quimbly.app/xml-namespaces/appcast">
   <channel>
     <title>Quimbly</title>
     <item>
       <title>Version 1.2</title>
-      <sparkle:releaseNotesLink>https://example.org/notes/1.2</sparkle:releaseNotesLink>
-      <enclosure url="https://example.org/Quimbly-1.2.tar.gz" sparkle:version="1.2.0" sparkle:shortVersionString="1.2" length="1" type="application/octet-stream"/>
+      <app:releaseNotesLink>https://example.org/notes/1.2</app:releaseNotesLink>
+      <enclosure url="https://example.org/Quimbly-1.2.tar.gz" app:version="1.2.0" app:shortVersionString="1.2" length="1" type="application/octet-stream"/>
     </item>
     <item>
       <title>Version 1.10</title>
-      <sparkle:version>1.10.0</sparkle:version>
+      <app:version>1.10.0</app:version>
       <enclosure url="https://example.org/Quimbly-1.10.tar.gz" length="1" type="application/octet-stream"/>
     </item>
   </channel>

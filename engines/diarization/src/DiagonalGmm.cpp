@@ -151,6 +151,30 @@ DiagonalGmm DiagonalGmm::train(const std::vector<const float *> &frames, int dim
     return gmm;
 }
 
+void DiagonalGmm::posteriors(const float *x, double *out) const
+{
+    const int D = m_dimension;
+    double best = -std::numeric_limits<double>::max();
+    for (int k = 0; k < m_components; ++k) {
+        const float *mean = m_means.data() + k * D;
+        const float *inv = m_inverseVariances.data() + k * D;
+        float q = 0;
+        for (int d = 0; d < D; ++d) {
+            const float v = x[d] - mean[d];
+            q += v * v * inv[d];
+        }
+        out[k] = m_logWeightAndNorm[k] - 0.5 * q;
+        best = std::max(best, out[k]);
+    }
+    double total = 0;
+    for (int k = 0; k < m_components; ++k) {
+        out[k] = std::exp(out[k] - best);
+        total += out[k];
+    }
+    for (int k = 0; k < m_components; ++k)
+        out[k] /= total;
+}
+
 double DiagonalGmm::logLikelihood(const float *x) const
 {
     const int D = m_dimension;

@@ -14,6 +14,14 @@ public:
 
     [[nodiscard]] double logLikelihood(const float *x) const;
     [[nodiscard]] bool isEmpty() const { return m_components == 0; }
+    [[nodiscard]] int components() const { return m_components; }
+    [[nodiscard]] const float *mean(int component) const { return m_means.data() + component * m_dimension; }
+    [[nodiscard]] const float *inverseVariance(int component) const
+    {
+        return m_inverseVariances.data() + component * m_dimension;
+    }
+    /** Writes the posterior probability of every component given x into `out` (components() values). */
+    void posteriors(const float *x, double *out) const;
 
 private:
     int m_dimension = 0;

@@ -4,6 +4,7 @@
 #include "Features.h"
 #include "GaussianStats.h"
 #include "Models.h"
+#include "SpectralClustering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -417,6 +418,132 @@ int mergeSimilarSpeakers(const Features &features, const std::vector<Span> &spee
     return speakers;
 }
 
+/**
+ * One unit-length embedding per segment: the shift of a background mixture's means towards the segment's
+ * frames (maximum a posteriori adaptation), scaled by the component weights and deviations so that
+ * distances approximate the divergence between the adapted models, then centred over all segments.
+ */
+std::vector<std::vector<float>> segmentEmbeddings(
+    const Features &features, const std::vector<Span> &speech, const std::vector<Span> &segments, const Config &config)
+{
+    std::vector<const float *> training;
+    long total = 0;
+    for (const auto &span : speech)
+        total += span.length();
+    const long stride = std::max(1L, (total + maximumTrainingFrames - 1) / maximumTrainingFrames);
+    long seen = 0;
+    for (const auto &span : speech)
+        for (long f = span.begin; f < span.end; ++f)
+            if ((seen++ % stride) == 0)
+                training.push_back(features.row(f));
+    const auto background = DiagonalGmm::train(training, D, config.backgroundComponents);
+    const int K = background.components();
+    std::vector<double> weights(static_cast<std::size_t>(K), 0.0);
+    std::vector<double> posterior(static_cast<std::size_t>(K));
+    for (const float *x : training) {
+        background.posteriors(x, posterior.data());
+        for (int k = 0; k < K; ++k)
+            weights[std::size_t(k)] += posterior[std::size_t(k)];
+    }
+    for (auto &w : weights)
+        w = std::sqrt(w / double(std::max<std::size_t>(1, training.size())));
+
+    std::vector<std::vector<float>> embeddings;
+    std::vector<double> occupancy(static_cast<std::size_t>(K)), first(static_cast<std::size_t>(K * D));
+    for (const auto &segment : segments) {
+        std::fill(occupancy.begin(), occupancy.end(), 0.0);
+        std::fill(first.begin(), first.end(), 0.0);
+        for (long f = segment.begin; f < segment.end; ++f) {
+            const float *x = features.row(f);
+            background.posteriors(x, posterior.data());
+            for (int k = 0; k < K; ++k) {
+                const double p = posterior[std::size_t(k)];
+                if (p < 1e-4)
+                    continue;
+                occupancy[std::size_t(k)] += p;
+                const float *m = background.mean(k);
+                for (int d = 0; d < D; ++d)
+                    first[std::size_t(k * D + d)] += p * (x[d] - m[d]);
+            }
+        }
+        std::vector<float> e(std::size_t(K * D));
+        for (int k = 0; k < K; ++k) {
+            const float *inv = background.inverseVariance(k);
+            const double scale = weights[std::size_t(k)] / (occupancy[std::size_t(k)] + config.relevanceFactor);
+            for (int d = 0; d < D; ++d)
+                e[std::size_t(k * D + d)] = float(first[std::size_t(k * D + d)] * scale * std::sqrt(inv[d]));
+        }
+        embeddings.push_back(std::move(e));
+    }
+    if (embeddings.empty())
+        return embeddings;
+    std::vector<double> centre(embeddings[0].size(), 0.0);
+    for (const auto &e : embeddings)
+        for (std::size_t i = 0; i < e.size(); ++i)
+            centre[i] += e[i];
+    for (auto &c : centre)
+        c /= double(embeddings.size());
+    for (auto &e : embeddings) {
+        double norm = 0;
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            e[i] = float(e[i] - centre[i]);
+            norm += double(e[i]) * e[i];
+        }
+        const float inverse = float(1 / std::sqrt(std::max(norm, 1e-20)));
+        for (auto &v : e)
+            v *= inverse;
+    }
+    return embeddings;
+}
+
+/**
+ * Spectral clustering of the segments' embeddings. At most `limit` segments (spread evenly over the
+ * recording) take part; every other segment joins the cluster whose mean embedding is closest.
+ */
+std::vector<int> clusterByEmbeddings(const std::vector<std::vector<float>> &embeddings, const Config &config)
+{
+    const std::size_t n = embeddings.size();
+    const std::size_t limit = std::max<std::size_t>(8, config.maximumSpectralItems);
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < std::min(n, limit); ++i)
+        chosen.push_back(n <= limit ? i : i * n / limit);
+    std::vector<std::vector<float>> subset;
+    for (auto i : chosen)
+        subset.push_back(embeddings[i]);
+    const auto subsetLabels = spectralClusters(subset, config.maximumSpeakers);
+    std::vector<int> labels(n, -1);
+    int clusters = 0;
+    for (std::size_t c = 0; c < chosen.size(); ++c) {
+        labels[chosen[c]] = subsetLabels[c];
+        clusters = std::max(clusters, subsetLabels[c] + 1);
+    }
+    if (chosen.size() < n) {
+        const std::size_t dim = embeddings[0].size();
+        std::vector<std::vector<double>> centres(std::size_t(clusters), std::vector<double>(dim, 0.0));
+        for (std::size_t c = 0; c < chosen.size(); ++c)
+            for (std::size_t d = 0; d < dim; ++d)
+                centres[std::size_t(subsetLabels[c])][d] += subset[c][d];
+        for (std::size_t i = 0; i < n; ++i) {
+            if (labels[i] >= 0)
+                continue;
+            double best = -std::numeric_limits<double>::max();
+            for (int c = 0; c < clusters; ++c) {
+                double dot = 0, norm = 0;
+                for (std::size_t d = 0; d < dim; ++d) {
+                    dot += centres[std::size_t(c)][d] * embeddings[i][d];
+                    norm += centres[std::size_t(c)][d] * centres[std::size_t(c)][d];
+                }
+                const double cosine = dot / std::sqrt(std::max(norm, 1e-20));
+                if (cosine > best) {
+                    best = cosine;
+                    labels[i] = c;
+                }
+            }
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 Config defaultConfig()
@@ -483,8 +610,33 @@ Result Manager::performCompleteDiarization(std::span<const float> samples, int s
         items.push_back(stats);
         itemSegment.push_back(std::size_t(-1));
     }
-    const auto clusterLabels = agglomerate(items, m_config.clusterPenalty,
-        std::max<std::size_t>(8, m_config.maximumClusteringItems), std::numeric_limits<std::size_t>::max());
+    std::vector<int> clusterLabels;
+    if (m_config.spectralClustering && items.size() >= std::max<std::size_t>(6, m_config.minimumSpectralItems)) {
+        std::vector<Span> itemSpans;
+        for (auto i : itemSegment)
+            itemSpans.push_back(segments[i]);
+        clusterLabels = clusterByEmbeddings(segmentEmbeddings(features, speech, itemSpans, m_config), m_config);
+        // The eigenvalues cannot tell one voice from two similar ones (a single cluster has no gap to show),
+        // so a single cluster is left to the information criterion below.
+        if (std::all_of(clusterLabels.begin(), clusterLabels.end(), [](int l) { return l == 0; }))
+            clusterLabels.clear();
+        else if (m_config.clusterMergePenalty > 0) {
+            // Clusters that one Gaussian describes as well as two (by the information criterion) are one voice.
+            int clusters = 0;
+            for (int l : clusterLabels)
+                clusters = std::max(clusters, l + 1);
+            std::vector<Stats> clusterStats(static_cast<std::size_t>(clusters));
+            for (std::size_t k = 0; k < items.size(); ++k)
+                clusterStats[std::size_t(clusterLabels[k])].merge(items[k]);
+            const auto merged = agglomerate(clusterStats, m_config.clusterMergePenalty, clusterStats.size() + 1,
+                std::numeric_limits<std::size_t>::max());
+            for (auto &l : clusterLabels)
+                l = merged[std::size_t(l)];
+        }
+    }
+    if (clusterLabels.empty())
+        clusterLabels = agglomerate(items, m_config.clusterPenalty,
+            std::max<std::size_t>(8, m_config.maximumClusteringItems), std::numeric_limits<std::size_t>::max());
     int speakers = 0;
     for (int l : clusterLabels)
         speakers = std::max(speakers, l + 1);

@@ -52,6 +52,19 @@ struct Config {
     double minimumClusteredSegmentSeconds = 1.0;
     std::size_t maximumClusteringItems = 400; ///< bounds the pairwise table; larger sets are clustered in blocks
 
+    /// Spectral clustering of segment embeddings (supervectors of a background mixture trained on the
+    /// recording itself), the number of speakers read from the affinity's eigenvalues. When false, or with
+    /// too few segments, the segments are clustered by the information criterion above.
+    bool spectralClustering = true;
+    int backgroundComponents = 32;
+    double relevanceFactor = 16.0; ///< how strongly a short segment's embedding is pulled to the background
+    int maximumSpeakers = 8;
+    /// Below this many segments the eigenvalues say little about the number of speakers.
+    std::size_t minimumSpectralItems = 40;
+    std::size_t maximumSpectralItems = 250; ///< bounds the affinity matrix; other segments join the nearest cluster
+    /// When positive, spectral clusters are then merged while the information criterion with this penalty allows.
+    double clusterMergePenalty = 1.5;
+
     /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
     double speakerMergeDistance = 0;
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DialogueLine.h"
+#include "MicPermissionStatus.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+/** Where a recording's audio comes from: the microphone, or the audio other applications play (a call). */
+enum class RecordingSource { microphone, systemAudio };
+
+/** What a recording turned into once it ended: cleaned text, speaker dialogue and the languages heard. */
+struct FinalTranscription {
+    QString text;
+    QList<DialogueLine> dialogue;
+    std::optional<QString> detectedLanguage;
+    QStringList detectedLanguages;
+};
+
+/**
+ * The operations of the speech transcriber that a recording session drives. The transcriber publishes its state
+ * through notifying properties; the session re-sends every one of their notifications. Main thread only.
+ */
+class RecordingTranscriber : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] virtual bool isRecording() const = 0;
+    virtual void setMicPermission(MicPermissionStatus status) = 0;
+    /** Starts capturing; afterwards isRecording() says whether it did (the reason shows in the published state). */
+    virtual QCoro::Task<> startRecording(RecordingSource source) = 0;
+    /** Ends a recording without a final pass and returns the live caption. */
+    virtual QCoro::Task<QString> stopRecording() = 0;
+    /** Ends a recording and runs the final recognition, language collection and dialogue building. */
+    virtual QCoro::Task<FinalTranscription> finishRecording() = 0;
+};

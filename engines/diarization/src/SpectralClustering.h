@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace diarization {
+
+/**
+ * Clusters items given by unit-length embeddings without knowing how many groups there are: a
+ * cosine affinity pruned to each item's p nearest neighbours, the Laplacian's eigenvalues giving the
+ * number of groups by their largest gap (p chosen where that gap is clearest relative to p), then
+ * k-means on the leading eigenvectors. Returns one label per item, labels 0..k-1.
+ */
+[[nodiscard]] std::vector<int> spectralClusters(const std::vector<std::vector<float>> &embeddings, int maximumClusters);
+
+/** Eigenvalues (ascending) and eigenvectors (column j of the row-major n x n result) of a symmetric matrix. */
+void symmetricEigen(
+    std::vector<double> matrix, std::size_t n, std::vector<double> &values, std::vector<double> &vectors);
+
+} // namespace diarization

@@ -1,0 +1,55 @@
+#pragma once
+
+// Shared by the tests that talk to a provider played by FakeProviderServer: the app's settings, the keys in
+// the test keyring and the providers' answers.
+
+#include "AIProvider.h"
+#include "FakeProviderServer.h"
+#include "KeychainStore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStringList>
+#include <QTest>
+
+inline QSettings settings()
+{
+    return QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly"));
+}
+
+/** Stores "key-<raw>" for the named providers and removes the keys of all others. */
+inline void storeKeys(const QStringList &raws)
+{
+    for (auto provider : AIProviders::all) {
+        const QString raw = AIProviders::id(provider);
+        QVERIFY(KeychainStore::set(raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt, raw));
+    }
+}
+
+/** Points every provider at the fake server. */
+inline void routeProvidersTo(const FakeProviderServer &server)
+{
+    for (auto provider : AIProviders::all)
+        AIProviders::setApiHost(provider, server.baseUrl());
+}
+
+/** A chat-completions answer whose content is the given text. */
+inline ScriptedResponse openAIAnswer(const QString &content, int promptTokens = 100, int completionTokens = 7)
+{
+    const QJsonObject body { { "choices",
+                                 QJsonArray { QJsonObject { { "message", QJsonObject { { "content", content } } } } } },
+        { "usage", QJsonObject { { "prompt_tokens", promptTokens }, { "completion_tokens", completionTokens } } } };
+    return ScriptedResponse::json(200, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+/** The user message of a recorded chat-completions request. */
+inline QString userMessage(const RecordedRequest &request)
+{
+    const QJsonArray messages = request.json().value("messages").toArray();
+    for (const auto &message : messages)
+        if (message.toObject().value("role").toString() == QLatin1String("user"))
+            return message.toObject().value("content").toString();
+    return {};
+}
