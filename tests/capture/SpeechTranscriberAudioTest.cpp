@@ -1,0 +1,81 @@
+// The transcriber over the test sound server: speech played into the microphone feed or into the default output
+// reaches live recognition and the final pass.
+#include "AudioTestSupport.h"
+#include "ScriptedSpeechEngine.h"
+#include "SpeechModelManager.h"
+#include "SpeechTranscriber.h"
+#include "SystemAudioRecorder.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace AudioTestSupport;
+
+Q_DECLARE_METATYPE(RecordingSource)
+
+class SpeechTranscriberAudioTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("QuimblyTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("SpeechTranscriberAudioTest"));
+    }
+
+    void speechReachesTheFinalPass_data()
+    {
+        QTest::addColumn<RecordingSource>("source");
+        QTest::addColumn<QString>("device"); // where the speech is played
+        QTest::newRow("microphone") << RecordingSource::microphone << QStringLiteral("micfeed");
+        QTest::newRow("system audio") << RecordingSource::systemAudio << QStringLiteral("vsink");
+    }
+
+    void speechReachesTheFinalPass()
+    {
+        QFETCH(RecordingSource, source);
+        QFETCH(QString, device);
+
+        QTemporaryDir dir;
+        const QString speechFile = synthesiseSpeech(dir, QStringLiteral("Please book the room for Thursday morning."));
+        QVERIFY(!speechFile.isEmpty());
+        const std::vector<float> speech = readWav(speechFile);
+
+        auto engine = std::make_shared<ScriptedSpeechEngine>();
+        SpeechTranscriber transcriber;
+        QCOMPARE(transcriber.micPermission(), MicPermissionStatus::granted);
+        transcriber.modelManager()->setCustomModelPath(QStringLiteral("scripted"));
+        transcriber.modelManager()->setEngineFactory(
+            [engine](const QString &, const std::optional<KnownSpeechModel> &) {
+                return SpeechEngineLoad { engine, {} };
+            });
+
+        QCoro::waitFor(transcriber.startRecording(source));
+        QVERIFY2(transcriber.isRecording(), qPrintable(transcriber.modelState().message));
+        QTest::qWait(500); // the device starts delivering
+        QProcess player;
+        startPlayback(player, device, speechFile);
+        QTRY_VERIFY_WITH_TIMEOUT(player.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(player.exitCode(), 0);
+        QTest::qWait(700);
+
+        // Live recognition ran on the captured audio, and the meter moved with the speech.
+        QTRY_VERIFY(!engine->calls().isEmpty());
+        QTRY_VERIFY(!transcriber.audioEnergy().isEmpty());
+        const QList<float> energy = transcriber.audioEnergy();
+        QVERIFY2(*std::max_element(energy.begin(), energy.end()) > 0.1f, "no speech level in the meter");
+        for (const float level : energy)
+            QVERIFY(level >= 0 && level <= 1);
+
+        QCoro::waitFor(transcriber.finishRecording());
+        QVERIFY(!transcriber.isRecording());
+        const QList<ScriptedSpeechEngine::Call> calls = engine->calls();
+        const ScriptedSpeechEngine::Call &final = calls.last();
+        QCOMPARE(final.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        QVERIFY2(final.sampleCount >= speech.size(), qPrintable(QString::number(final.sampleCount)));
+        QVERIFY(!transcriber.systemAudioRecorder());
+    }
+};
+
+QTEST_GUILESS_MAIN(SpeechTranscriberAudioTest)
+#include "SpeechTranscriberAudioTest.moc"
