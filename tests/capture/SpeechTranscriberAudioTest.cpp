@@ -50,6 +50,13 @@ private Q_SLOTS:
                 return SpeechEngineLoad { engine, {} };
             });
 
+        // The meter is a rolling window: keep the loudest level it showed at any time, because the
+        // sound server may hand the speech over late and the window can already be past it when checked.
+        float loudest = 0;
+        QObject::connect(&transcriber, &SpeechTranscriber::audioEnergyChanged, &transcriber, [&] {
+            for (const float level : transcriber.audioEnergy())
+                loudest = std::max(loudest, level);
+        });
         QCoro::waitFor(transcriber.startRecording(source));
         QVERIFY2(transcriber.isRecording(), qPrintable(transcriber.modelState().message));
         QTest::qWait(500); // the device starts delivering
@@ -62,8 +69,8 @@ private Q_SLOTS:
         // Live recognition ran on the captured audio, and the meter moved with the speech.
         QTRY_VERIFY(!engine->calls().isEmpty());
         QTRY_VERIFY(!transcriber.audioEnergy().isEmpty());
+        QTRY_VERIFY2_WITH_TIMEOUT(loudest > 0.1f, "no speech level in the meter", 5000);
         const QList<float> energy = transcriber.audioEnergy();
-        QVERIFY2(*std::max_element(energy.begin(), energy.end()) > 0.1f, "no speech level in the meter");
         for (const float level : energy)
             QVERIFY(level >= 0 && level <= 1);
 
