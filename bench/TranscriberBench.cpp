@@ -3,13 +3,14 @@
 // Prints the real-time factor, the processor time and the peak memory next to the load average, since other work
 // on the machine changes the wall time.
 //
-//   transcriber_bench [minutes=10] [fallbacks=app|none]
+//   transcriber_bench [minutes=10] [fallbacks=app|none] [encoder=full|fit] [language=automatic|english|...]
 //
 // Random weights fail every quality check, so "app" decodes each window again at every fallback temperature (a
 // worst case a real model rarely meets); "none" measures the usual cost of one decode per window.
 #include "AudioAccess.h"
 #include "SpeechModelManager.h"
 #include "SpeechTranscriber.h"
+#include "TranscriptionLanguage.h"
 #include "WhisperEngine.h"
 #include "WhisperTestModel.h"
 
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <cmath>
 #include <cstdio>
 #include <sys/resource.h>
@@ -99,6 +101,10 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const double minutes = argc > 1 ? std::max(0.1, std::atof(argv[1])) : 10.0;
     const bool fallbacks = !(argc > 2 && QByteArray(argv[2]) == "none");
+    const bool fitEncoder = argc > 3 && QByteArray(argv[3]) == "fit";
+    QCoreApplication::setOrganizationName(QStringLiteral("QuimblyBench"));
+    QSettings().setValue(QLatin1String(TranscriptionLanguages::settingsKey),
+        argc > 4 ? QString::fromLatin1(argv[4]) : QStringLiteral("automatic"));
     const QString path
         = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("small-random-model.bin"));
     if (!QFileInfo::exists(path)) {
@@ -112,32 +118,41 @@ int main(int argc, char **argv)
     auto *audio = new BenchAudioAccess;
     transcriber.setAudioAccess(audio);
     transcriber.modelManager()->setCustomModelPath(path);
-    if (!fallbacks) {
+    if (!fallbacks || fitEncoder) {
         // The engine answers every recognition as the app asks it, except that no fallback decode is made.
-        transcriber.modelManager()->setEngineFactory([](const QString &file, const std::optional<KnownSpeechModel> &) {
-            class NoFallbacks : public SpeechEngine {
-            public:
-                explicit NoFallbacks(std::unique_ptr<WhisperEngine> engine)
-                    : m_engine(std::move(engine))
-                {
-                }
-                RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
-                    const std::atomic_bool *cancel) override
-                {
-                    DecodingOptions once = options;
-                    once.temperatureFallbackCount = 0;
-                    return m_engine->transcribe(samples, once, cancel);
-                }
-                bool hasTokenizer() const override { return m_engine->hasTokenizer(); }
-                int maxTokenContext() const override { return m_engine->maxTokenContext(); }
+        transcriber.modelManager()->setEngineFactory(
+            [fallbacks, fitEncoder](const QString &file, const std::optional<KnownSpeechModel> &) {
+                class NoFallbacks : public SpeechEngine {
+                public:
+                    NoFallbacks(std::unique_ptr<WhisperEngine> engine, bool fallbacks, bool fitEncoder)
+                        : m_engine(std::move(engine))
+                        , m_fallbacks(fallbacks)
+                        , m_fitEncoder(fitEncoder)
+                    {
+                    }
+                    RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
+                        const std::atomic_bool *cancel) override
+                    {
+                        DecodingOptions once = options;
+                        if (!m_fallbacks)
+                            once.temperatureFallbackCount = 0;
+                        once.fitEncoderToWindow = m_fitEncoder;
+                        return m_engine->transcribe(samples, once, cancel);
+                    }
+                    bool hasTokenizer() const override { return m_engine->hasTokenizer(); }
+                    int maxTokenContext() const override { return m_engine->maxTokenContext(); }
 
-            private:
-                std::unique_ptr<WhisperEngine> m_engine;
-            };
-            auto loaded = WhisperEngine::load(file, std::nullopt);
-            return SpeechEngineLoad { loaded.engine ? std::make_shared<NoFallbacks>(std::move(loaded.engine)) : nullptr,
-                loaded.error };
-        });
+                private:
+                    std::unique_ptr<WhisperEngine> m_engine;
+                    bool m_fallbacks;
+                    bool m_fitEncoder;
+                };
+                auto loaded = WhisperEngine::load(file, std::nullopt);
+                return SpeechEngineLoad { loaded.engine
+                        ? std::make_shared<NoFallbacks>(std::move(loaded.engine), fallbacks, fitEncoder)
+                        : nullptr,
+                    loaded.error };
+            });
     }
 
     QCoro::waitFor(transcriber.startRecording(RecordingSource::microphone));
@@ -156,10 +171,12 @@ int main(int argc, char **argv)
     const double wall = double(timer.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     const double audioSeconds = minutes * 60;
-    std::printf("final pass over %.1f min (%s fallbacks): wall %.1f s (RTF %.3f), cpu %.1f s (RTF on 2 idle cores "
+    std::printf("final pass over %.1f min (%s fallbacks, %s encoder, language %s): wall %.1f s (RTF %.3f), cpu %.1f s "
+                "(RTF on 2 idle cores "
                 "%.3f), %lld dialogue lines, %lld languages\n",
-        minutes, fallbacks ? "app" : "no", wall, wall / audioSeconds, cpu, cpu / 2 / audioSeconds,
-        qlonglong(result.dialogue.size()), qlonglong(result.detectedLanguages.size()));
+        minutes, fallbacks ? "app" : "no", fitEncoder ? "fitted" : "30 s",
+        qPrintable(TranscriptionLanguages::rawValue(TranscriptionLanguages::current())), wall, wall / audioSeconds, cpu,
+        cpu / 2 / audioSeconds, qlonglong(result.dialogue.size()), qlonglong(result.detectedLanguages.size()));
     std::printf("load average after: %s\n", loadAverage().constData());
     std::printf(
         "peak memory: %.0f MB (audio %.0f MB)\n", peakResidentMegabytes(), double(samples.size()) * 4 / 1048576.0);

@@ -38,6 +38,11 @@ struct DecodingOptions {
     int concurrentWorkerCount = 0;
     bool verbose = false;
     ChunkingStrategy chunkingStrategy = ChunkingStrategy::none;
+    /**
+     * Runs the encoder over the window's own length instead of a full 30 s window: much less compute for short
+     * windows, at some cost in accuracy. Off unless a caller asks for it.
+     */
+    bool fitEncoderToWindow = false;
 
     /** The options for a language code; an empty code turns language detection on. */
     [[nodiscard]] static DecodingOptions forLanguage(const QString &code);

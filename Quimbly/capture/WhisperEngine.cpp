@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcWhisper, "com.zelkor.quimbly.transcription")
 
@@ -89,6 +90,8 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *   chunking: voice activity           -> done here, before whisper.cpp: the recording is split at silences into
  *                                         windows of at most 30 s (VoiceActivity::chunks), each recognised as one
  *                                         result. whisper.cpp's own VAD needs a separate model file, so vad = false.
+ *   encoder fitted to the window       -> audio_ctx = the window's frames (50 per second) plus 16, when shorter
+ *                                         than the model's 1500; off (0, the full 30 s) by default
  */
 WhisperEngine::FullParams::FullParams(const DecodingOptions &options, int maxTokenContext)
     : m_language(
@@ -193,6 +196,13 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     params.encoder_begin_callback_user_data = cancelData;
 
     whisper_context *context = m_context.get();
+    if (options.fitEncoderToWindow) {
+        // The encoder sees 50 frames per second of audio; a shorter context skips the padding of short windows.
+        constexpr int framesPerSecond = 50;
+        const int frames = int(std::ceil(double(samples.size()) / VoiceActivity::sampleRate * framesPerSecond)) + 16;
+        if (frames < whisper_n_audio_ctx(context))
+            params.audio_ctx = frames;
+    }
     const int status = whisper_full(context, params, samples.data(), int(samples.size()));
     if (cancel && cancel->load())
         return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
