@@ -37,13 +37,17 @@ inline bool pactl(const QStringList &arguments)
     return ok;
 }
 
-/** Speech from espeak-ng as a 16 kHz mono 16-bit WAV file; empty path on failure. */
-inline QString synthesiseSpeech(const QTemporaryDir &dir, const QString &text, const QString &name = "speech")
+/**
+ * Speech from espeak-ng as a 16 kHz mono 16-bit WAV file; empty path on failure. voice: further espeak-ng
+ * arguments that pick the voice (for instance "-v", "en+f2", "-p", "70").
+ */
+inline QString synthesiseSpeech(
+    const QTemporaryDir &dir, const QString &text, const QString &name = "speech", const QStringList &voice = {})
 {
     const QString raw = dir.filePath(name + "-22k.wav");
     const QString out = dir.filePath(name + ".wav");
     bool ok = false;
-    run(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), raw, text }, &ok);
+    run(QStringLiteral("espeak-ng"), voice + QStringList { QStringLiteral("-w"), raw, text }, &ok);
     if (!ok)
         return {};
     run(QStringLiteral("sox"), { raw, "-r", "16000", "-c", "1", "-b", "16", out }, &ok);
@@ -75,6 +79,22 @@ inline std::vector<float> readWav(const QString &path)
         pos += 8 + size + (size & 1);
     }
     return {};
+}
+
+/** Writes samples in [-1, 1] as a 16 kHz mono 16-bit PCM WAV file. */
+inline bool writeWav(const QString &path, const std::vector<float> &samples, uint32_t rate = 16000)
+{
+    QByteArray pcm(qsizetype(samples.size() * 2), Qt::Uninitialized);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto v = int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+        std::memcpy(pcm.data() + 2 * i, &v, 2);
+    }
+    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    QByteArray header = "RIFF" + le32(uint32_t(36 + pcm.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
+        + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(uint32_t(pcm.size()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header + pcm) == header.size() + pcm.size();
 }
 
 inline double ncc(const float *a, const float *b, size_t n)
