@@ -18,7 +18,6 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -26,6 +25,7 @@
 #include <QTest>
 
 #include <mutex>
+#include <utility>
 
 using namespace AudioTestSupport;
 
@@ -107,6 +107,7 @@ public:
         if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::voiceActivity) {
             ++m_finalPasses;
             m_finalSamples = samples.size();
+            m_finalResults = outcome.results.size();
             m_finalError = outcome.error;
         } else {
             ++m_livePasses;
@@ -132,6 +133,12 @@ public:
         std::lock_guard lock(m_mutex);
         return m_finalSamples;
     }
+    /** Recognition windows (stretches of voice) the last final pass answered for. */
+    [[nodiscard]] qsizetype finalResults() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_finalResults;
+    }
     [[nodiscard]] QString finalError() const
     {
         std::lock_guard lock(m_mutex);
@@ -144,6 +151,7 @@ private:
     int m_livePasses = 0;
     int m_finalPasses = 0;
     size_t m_finalSamples = 0;
+    qsizetype m_finalResults = 0;
     QString m_finalError;
 };
 
@@ -179,6 +187,37 @@ Stored readBack(const QString &path)
     }
     return stored;
 }
+
+/**
+ * Warnings the application logged about itself. whisper.cpp's own log is left out: it reports a cancelled
+ * live pass (a recording being stopped) as an error, and its real failures come back as recognition errors,
+ * which the test checks where they arrive.
+ */
+struct WarningLog {
+    static inline std::mutex mutex;
+    static inline QStringList warnings;
+    static inline QtMessageHandler previous = nullptr;
+
+    static void install() { previous = qInstallMessageHandler(&WarningLog::handle); }
+    static QStringList take()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(warnings, {});
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const QLatin1String category(context.category ? context.category : "");
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && category.startsWith(QLatin1String("com.zelkor.quimbly."))
+            && category != QLatin1String("com.zelkor.quimbly.transcription")) {
+            std::lock_guard lock(mutex);
+            warnings.append(category + QLatin1String(": ") + message);
+        }
+        if (previous)
+            previous(type, context, message);
+    }
+};
 
 /** Meter level (as the transcriber publishes it) above which a 100 ms frame holds voice. */
 float voicedMeterLevel()
@@ -250,6 +289,8 @@ private Q_SLOTS:
         // Enrichment would replace the provisional title; the test keyring holds no key, so none runs.
         QVERIFY2(!AIPreferences::active(), "an AI provider key is configured in the test keyring");
 
+        WarningLog::install();
+
         QVERIFY(m_dir.isValid());
         m_modelPath = m_dir.filePath(QStringLiteral("tiny.bin"));
         QCOMPARE(WhisperTestModel::write(m_modelPath, WhisperTestModel::tiny()), QString());
@@ -281,8 +322,14 @@ private Q_SLOTS:
         QVERIFY(writeWav(m_conversationFile, m_conversation));
     }
 
-    // Every failure along the way (recognition, capture, saving) is logged as a warning; none may occur.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+    // Every failure along the way (recognition, capture, diarization, saving) is logged as a warning; none may
+    // occur.
+    void init() { WarningLog::take(); }
+    void cleanup()
+    {
+        const QStringList warnings = WarningLog::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 
     void conversationBecomesANote_data()
     {
@@ -353,6 +400,7 @@ private Q_SLOTS:
         QCOMPARE(session.engine->finalPasses(), 1);
         QVERIFY2(session.engine->finalSamples() >= m_conversation.size(),
             qPrintable(QString::number(session.engine->finalSamples())));
+        QVERIFY(session.engine->finalResults() >= 1);
         QCOMPARE(session.engine->finalError(), QString());
 
         // The store on disk holds exactly what finish() returned.
@@ -450,6 +498,7 @@ private Q_SLOTS:
         QVERIFY(session.engine);
         QCOMPARE(session.engine->livePasses(), 0);
         QCOMPARE(session.engine->finalPasses(), 1);
+        QCOMPARE(session.engine->finalResults(), 0);
         QCOMPARE(session.engine->finalError(), QString());
     }
 };
