@@ -73,6 +73,10 @@ QCoro::Task<> RecordingViewModel::cancel()
 
 QCoro::Task<Note *> RecordingViewModel::finish(ModelContext &context)
 {
+    // Stop pressed again while the recording is being saved: the transcriber is still recording until its
+    // capture has wound down, so a second final pass would save the same recording twice.
+    if (m_isSaving)
+        co_return nullptr;
     stopTimer();
     setSaving(true);
 

@@ -286,6 +286,26 @@ private slots:
         QVERIFY(transcriber->micPermission != MicPermissionStatus::notDetermined);
     }
 
+    void stopPressedTwiceSavesOneNote()
+    {
+        transcriber->result.text = QStringLiteral("a note saved once, however often stop is pressed.");
+        runTask(model->start(RecordingSource::microphone));
+        QSignalSpy saving(model.get(), &RecordingViewModel::isSavingChanged);
+        auto first = model->finish(*context);
+        QVERIFY(model->isSaving());
+        const auto second = runTask(model->finish(*context));
+        QVERIFY(!second.failed());
+        QCOMPARE(*second.value, nullptr);
+        QVERIFY(model->isSaving()); // the first is still saving
+
+        const auto saved = runTask(std::move(first));
+        QVERIFY(saved.value && *saved.value);
+        QCOMPARE(transcriber->finishes, 1);
+        QCOMPARE(context->fetchCount<Note>(), 1);
+        QVERIFY(!model->isSaving());
+        QCOMPARE(saving.size(), 2);
+    }
+
     void modelGoneDuringTheFinalPass()
     {
         transcriber->result.text = QStringLiteral("a note nobody waits for.");
