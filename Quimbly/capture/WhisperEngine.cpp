@@ -18,10 +18,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("WhisperEngine", text);
 }
 
+// The cancel flag of the recognition running on this thread: once it is set, whisper.cpp reports the abort it was
+// asked for as an error, which is no problem of ours.
+thread_local const std::atomic_bool *t_cancel = nullptr;
+
 void forwardLog(ggml_log_level level, const char *text, void *)
 {
     // whisper.cpp reports every step of a load and a recognition; only its problems are worth keeping.
-    if (level == GGML_LOG_LEVEL_ERROR || level == GGML_LOG_LEVEL_WARN)
+    if (level != GGML_LOG_LEVEL_ERROR && level != GGML_LOG_LEVEL_WARN)
+        return;
+    if (t_cancel && t_cancel->load())
+        qCDebug(lcWhisper, "%s", QByteArray(text).trimmed().constData());
+    else
         qCWarning(lcWhisper, "%s", QByteArray(text).trimmed().constData());
 }
 
@@ -203,7 +211,9 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
         if (frames < whisper_n_audio_ctx(context))
             params.audio_ctx = frames;
     }
+    t_cancel = cancel;
     const int status = whisper_full(context, params, samples.data(), int(samples.size()));
+    t_cancel = nullptr;
     if (cancel && cancel->load())
         return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
     if (status != 0)

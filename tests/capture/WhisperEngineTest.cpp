@@ -116,8 +116,18 @@ private Q_SLOTS:
         std::vector<float> audio;
         TestAudio::voice(audio, 2.0);
         const std::atomic_bool cancel = true;
+        // A cancellation is asked for, so whisper.cpp's report of the abort is no warning.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                  if (type >= QtWarningMsg)
+                      warnings.append(message);
+              });
         const RecognitionOutcome outcome = m_engine->transcribe(audio, DecodingOptions(), &cancel);
+        qInstallMessageHandler(previous);
         QVERIFY(!outcome.ok());
+        QCOMPARE(warnings, QStringList());
     }
 
     void languageReachesTheDecodingParameters_data()
