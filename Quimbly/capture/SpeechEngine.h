@@ -4,6 +4,7 @@
 #include "RecognitionResult.h"
 
 #include <atomic>
+#include <functional>
 #include <span>
 
 /**
@@ -22,6 +23,17 @@ public:
     [[nodiscard]] virtual RecognitionOutcome transcribe(
         std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel = nullptr)
         = 0;
+    /** Receives the share of the audio recognised so far (0 to 1), on the recognising thread. */
+    using ProgressHandler = std::function<void(double)>;
+    /**
+     * transcribe() that reports its progress along the way, for long recordings. An engine that cannot tell
+     * answers without reporting.
+     */
+    [[nodiscard]] virtual RecognitionOutcome transcribeReportingProgress(std::span<const float> samples,
+        const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler & /*progress*/)
+    {
+        return transcribe(samples, options, cancel);
+    }
     /** Whether the engine can turn tokens into text; streaming needs it. */
     [[nodiscard]] virtual bool hasTokenizer() const = 0;
     /** Most tokens the decoder can take in one window. */

@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
@@ -480,6 +481,15 @@ QCoro::Task<QString> SpeechTranscriber::stopRecording()
 
 // Final pass -----------------------------------------------------------------------------------------------------
 
+void SpeechTranscriber::setTranscriptionProgress(double progress)
+{
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (qFuzzyCompare(progress + 1, m_transcriptionProgress + 1))
+        return;
+    m_transcriptionProgress = progress;
+    Q_EMIT transcriptionProgressChanged();
+}
+
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
@@ -500,11 +510,24 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 
     const std::shared_ptr<SpeechEngine> engine = m_engine;
     const DecodingOptions options = currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity);
-    QFuture<RecognitionOutcome> recognising
-        = EngineThread::run([engine, samples, options] { return engine->transcribe(*samples, options); });
+    setTranscriptionProgress(0);
+    // Reported on the engine's thread; published on the main thread, where the weak pointer can be trusted.
+    SpeechEngine::ProgressHandler progress = [self](double share) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, share] {
+                if (self)
+                    self->setTranscriptionProgress(share);
+            },
+            Qt::QueuedConnection);
+    };
+    QFuture<RecognitionOutcome> recognising = EngineThread::run([engine, samples, options, progress] {
+        return engine->transcribeReportingProgress(*samples, options, nullptr, progress);
+    });
     const RecognitionOutcome outcome = co_await recognising;
     if (!self)
         co_return result;
+    setTranscriptionProgress(1);
     if (!outcome.ok())
         qCWarning(lcTranscriber) << "Final recognition failed:" << outcome.error;
     const QList<RecognitionResult> results = outcome.ok() ? outcome.results : QList<RecognitionResult>();

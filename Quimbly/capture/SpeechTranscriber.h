@@ -42,6 +42,7 @@ class SpeechTranscriber : public RecordingTranscriber {
     Q_PROPERTY(QList<float> audioEnergy READ audioEnergy NOTIFY audioEnergyChanged)
     Q_PROPERTY(RecordingSource source READ source NOTIFY sourceChanged)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
+    Q_PROPERTY(double transcriptionProgress READ transcriptionProgress NOTIFY transcriptionProgressChanged)
 public:
     static constexpr int sampleRate = 16000;
 
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] RecordingSource source() const { return m_source; }
     /** Fraction of the model downloaded while a download runs. */
     [[nodiscard]] double downloadProgress() const;
+    /** Share of the recording the final pass has recognised (0 to 1); 0 until a final pass starts. */
+    [[nodiscard]] double transcriptionProgress() const { return m_transcriptionProgress; }
 
     /** Makes sure the speech model is loaded; waits for a load already running instead of starting another. */
     QCoro::Task<> prepareModelIfNeeded();
@@ -106,6 +109,7 @@ Q_SIGNALS:
     void audioEnergyChanged();
     void sourceChanged();
     void downloadProgressChanged();
+    void transcriptionProgressChanged();
     /** A model load job has ended (whatever its outcome); waiters for a running load resume on it. */
     void modelLoadFinished();
 
@@ -127,12 +131,14 @@ private:
     QCoro::Task<> runCallLoop(std::shared_ptr<SystemAudioRecorder> recorder, std::shared_ptr<CallJob> job);
     void onStreamingState(quint64 generation, const StreamingState &state);
     void releaseCapture();
+    void setTranscriptionProgress(double progress);
 
     ModelLoadState m_modelState;
     bool m_isRecording = false;
     MicPermissionStatus m_micPermission = MicPermissionStatus::notDetermined;
     QString m_liveText;
     QList<float> m_audioEnergy;
+    double m_transcriptionProgress = 0;
     RecordingSource m_source = RecordingSource::microphone;
 
     std::shared_ptr<SpeechEngine> m_engine;

@@ -175,25 +175,45 @@ int WhisperEngine::maxTokenContext() const
 RecognitionOutcome WhisperEngine::transcribe(
     std::span<const float> samples, const DecodingOptions &options, const std::atomic_bool *cancel)
 {
+    return transcribeReportingProgress(samples, options, cancel, {});
+}
+
+RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const float> samples,
+    const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler &progress)
+{
     std::lock_guard lock(m_mutex);
     if (samples.empty())
         return {};
-    if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::none)
-        return transcribeWindow(samples, options, cancel, 0.0);
+    if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::none) {
+        RecognitionOutcome outcome = transcribeWindow(samples, options, cancel, 0.0, progress);
+        if (progress && outcome.ok())
+            progress(1.0);
+        return outcome;
+    }
 
     RecognitionOutcome outcome;
+    const double total = double(samples.size());
     for (const auto &chunk : VoiceActivity::chunks(samples, VoiceActivity::silenceThreshold)) {
-        RecognitionOutcome part = transcribeWindow(samples.subspan(chunk.begin, chunk.end - chunk.begin), options,
-            cancel, double(chunk.begin) / VoiceActivity::sampleRate);
+        const size_t length = chunk.end - chunk.begin;
+        WindowProgress windowProgress;
+        if (progress) {
+            windowProgress = [&progress, &chunk, length, total](
+                                 double share) { progress((double(chunk.begin) + share * double(length)) / total); };
+            windowProgress(0.0);
+        }
+        RecognitionOutcome part = transcribeWindow(samples.subspan(chunk.begin, length), options, cancel,
+            double(chunk.begin) / VoiceActivity::sampleRate, windowProgress);
         if (!part.ok())
             return part;
         outcome.results.append(part.results);
     }
+    if (progress)
+        progress(1.0);
     return outcome;
 }
 
 RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
-    const std::atomic_bool *cancel, double offsetSeconds)
+    const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress)
 {
     FullParams full(options, maxTokenContext());
     auto &params = full.params();
@@ -202,6 +222,12 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     params.abort_callback_user_data = cancelData;
     params.encoder_begin_callback = encoderMayBegin;
     params.encoder_begin_callback_user_data = cancelData;
+    if (progress) {
+        params.progress_callback = [](whisper_context *, whisper_state *, int percent, void *data) {
+            (*static_cast<const WindowProgress *>(data))(std::clamp(percent, 0, 100) / 100.0);
+        };
+        params.progress_callback_user_data = const_cast<WindowProgress *>(&progress);
+    }
 
     whisper_context *context = m_context.get();
     if (options.fitEncoderToWindow) {

@@ -42,14 +42,18 @@ public:
 
     [[nodiscard]] RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
         const std::atomic_bool *cancel = nullptr) override;
+    [[nodiscard]] RecognitionOutcome transcribeReportingProgress(std::span<const float> samples,
+        const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler &progress) override;
     [[nodiscard]] bool hasTokenizer() const override;
     [[nodiscard]] int maxTokenContext() const override;
 
 private:
     using ContextPointer = std::unique_ptr<whisper_context, decltype(&whisper_free)>;
     explicit WhisperEngine(ContextPointer context);
+    /** Reports a window's own progress (0 to 1). */
+    using WindowProgress = std::function<void(double)>;
     RecognitionOutcome transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
-        const std::atomic_bool *cancel, double offsetSeconds);
+        const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress = {});
 
     ContextPointer m_context;
     std::mutex m_mutex; // a whisper_context runs one recognition at a time

@@ -390,9 +390,14 @@ private Q_SLOTS:
         for (const float level : h.transcriber->audioEnergy())
             QVERIFY(level >= 0 && level <= 1);
 
+        QCOMPARE(h.transcriber->transcriptionProgress(), 0.0);
+        QSignalSpy progress(h.transcriber, &SpeechTranscriber::transcriptionProgressChanged);
         const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
 
         QCOMPARE(result.text, text);
+        // A scripted engine reports nothing on the way; the pass still ends at 1 when it ran.
+        QCOMPARE(h.transcriber->transcriptionProgress(), seconds >= 1.0 ? 1.0 : 0.0);
+        QCOMPARE(progress.size(), seconds >= 1.0 ? 1 : 0);
         QCOMPARE(result.detectedLanguages, languages);
         QCOMPARE(result.detectedLanguage, languages.isEmpty() ? std::nullopt : std::optional(languages.first()));
         QStringList dialogueSpeakers;

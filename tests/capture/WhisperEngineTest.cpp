@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 class WhisperEngineTest : public QObject {
     Q_OBJECT
@@ -104,11 +105,20 @@ private Q_SLOTS:
         DecodingOptions options = DecodingOptions::forLanguage(QStringLiteral("en"));
         options.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
 
-        const RecognitionOutcome outcome = m_engine->transcribe(audio, options);
+        QList<double> progress;
+        const RecognitionOutcome outcome = m_engine->transcribeReportingProgress(
+            audio, options, nullptr, [&progress](double share) { progress.append(share); });
         QVERIFY2(outcome.ok(), qPrintable(outcome.error));
         QCOMPARE(outcome.results.size(), 2);
         checkSegmentsInside(outcome.results[0].segments, 0, 22.5);
         checkSegmentsInside(outcome.results[1].segments, 22.5, 40.0);
+
+        // Progress runs from 0 to 1 without going back, and moves on at each window the engine finishes.
+        QVERIFY(progress.size() >= 4);
+        QCOMPARE(progress.first(), 0.0);
+        QCOMPARE(progress.last(), 1.0);
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+        QVERIFY(std::any_of(progress.begin(), progress.end(), [](double p) { return p > 0.3 && p < 0.9; }));
     }
 
     void cancelledRecognitionFails()
