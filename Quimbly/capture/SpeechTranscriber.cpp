@@ -110,6 +110,13 @@ DecodingOptions SpeechTranscriber::currentDecodingOptions(DecodingOptions::Chunk
     return options;
 }
 
+DecodingOptions SpeechTranscriber::liveDecodingOptions()
+{
+    DecodingOptions options = currentDecodingOptions();
+    options.fitEncoderToWindow = true;
+    return options;
+}
+
 QString SpeechTranscriber::liveCaption(const StreamingState &state)
 {
     QStringList parts;
@@ -254,7 +261,7 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
             this, [this, generation, state] { onStreamingState(generation, state); }, Qt::QueuedConnection);
     };
     m_streamTranscriber = std::make_unique<StreamingTranscriber>(
-        m_engine, currentDecodingOptions(), m_streamingSettings, std::move(onState));
+        m_engine, liveDecodingOptions(), m_streamingSettings, std::move(onState));
     QFuture<QString> finished = m_streamTranscriber->start();
 
     StreamingTranscriber *stream = m_streamTranscriber.get();
@@ -364,7 +371,7 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
         auto window = std::make_shared<std::vector<float>>(buffered.begin() + windowStart, buffered.end());
         buffered = {};
         const std::shared_ptr<SpeechEngine> engine = m_engine;
-        const DecodingOptions options = currentDecodingOptions();
+        const DecodingOptions options = liveDecodingOptions();
         // The job is started before it is awaited: temporaries inside a co_await expression are not safe with
         // every compiler we build with.
         QFuture<RecognitionOutcome> recognising = EngineThread::run(

@@ -89,6 +89,12 @@ public:
     /** The decoding options for a recognition now, with the language setting read afresh. */
     [[nodiscard]] static DecodingOptions currentDecodingOptions(
         DecodingOptions::ChunkingStrategy chunking = DecodingOptions::ChunkingStrategy::none);
+    /**
+     * The options of the live passes (caption and call loop): the encoder runs over the audio actually there
+     * instead of a padded 30 s window, which keeps the caption close behind the speaker. The final pass, which
+     * makes the note, keeps full windows.
+     */
+    [[nodiscard]] static DecodingOptions liveDecodingOptions();
     /** The live caption of a streaming state: confirmed and unconfirmed texts joined, then cleaned. */
     [[nodiscard]] static QString liveCaption(const StreamingState &state);
 

@@ -341,97 +341,81 @@ bool ready(pa_context *context)
 }
 }
 
-std::optional<PulseServerInfo> PulseConnection::serverInfo()
+template <typename Item, typename Start>
+std::optional<QList<Item>> PulseConnection::introspect(Start start, bool wholeList)
 {
     if (!connectToServer())
         return std::nullopt;
     LoopLocker locker(m_mainloop);
-    Query<PulseServerInfo> query(m_mainloop);
-    pa_operation *op = pa_context_get_server_info(m_context, serverCallback, &query);
+    Query<Item> query(m_mainloop);
+    pa_operation *op = start(m_context, &query);
     if (!op)
         return std::nullopt;
     waitFor(op);
-    if (query.failed || query.items.isEmpty())
+    if (query.failed || (wholeList && !ready(m_context)))
         return std::nullopt;
-    return query.items.first();
+    return query.items;
+}
+
+template <typename Item, typename Start> std::optional<Item> PulseConnection::introspectOne(Start start)
+{
+    const std::optional<QList<Item>> items = introspect<Item>(start, false);
+    if (!items || items->isEmpty())
+        return std::nullopt;
+    return items->first();
+}
+
+std::optional<PulseServerInfo> PulseConnection::serverInfo()
+{
+    return introspectOne<PulseServerInfo>(
+        [](pa_context *context, void *query) { return pa_context_get_server_info(context, serverCallback, query); });
 }
 
 std::optional<PulseSourceInfo> PulseConnection::sourceInfo(const QString &name)
 {
-    if (name.isEmpty() || !connectToServer())
+    if (name.isEmpty())
         return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<PulseSourceInfo> query(m_mainloop);
     const QByteArray utf8 = name.toUtf8();
-    pa_operation *op = pa_context_get_source_info_by_name(m_context, utf8.constData(), sourceCallback, &query);
-    if (!op)
-        return std::nullopt;
-    waitFor(op);
-    if (query.items.isEmpty())
-        return std::nullopt;
-    return query.items.first();
+    return introspectOne<PulseSourceInfo>([&utf8](pa_context *context, void *query) {
+        return pa_context_get_source_info_by_name(context, utf8.constData(), sourceCallback, query);
+    });
 }
 
 std::optional<PulseSourceInfo> PulseConnection::sourceInfo(uint32_t index)
 {
-    if (index == PA_INVALID_INDEX || !connectToServer())
+    if (index == PA_INVALID_INDEX)
         return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<PulseSourceInfo> query(m_mainloop);
-    pa_operation *op = pa_context_get_source_info_by_index(m_context, index, sourceCallback, &query);
-    if (!op)
-        return std::nullopt;
-    waitFor(op);
-    if (query.items.isEmpty())
-        return std::nullopt;
-    return query.items.first();
+    return introspectOne<PulseSourceInfo>([index](pa_context *context, void *query) {
+        return pa_context_get_source_info_by_index(context, index, sourceCallback, query);
+    });
 }
 
 std::optional<PulseSinkInfo> PulseConnection::sinkInfo(const QString &name)
 {
-    if (name.isEmpty() || !connectToServer())
+    if (name.isEmpty())
         return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<PulseSinkInfo> query(m_mainloop);
     const QByteArray utf8 = name.toUtf8();
-    pa_operation *op = pa_context_get_sink_info_by_name(m_context, utf8.constData(), sinkCallback, &query);
-    if (!op)
-        return std::nullopt;
-    waitFor(op);
-    if (query.items.isEmpty())
-        return std::nullopt;
-    return query.items.first();
+    return introspectOne<PulseSinkInfo>([&utf8](pa_context *context, void *query) {
+        return pa_context_get_sink_info_by_name(context, utf8.constData(), sinkCallback, query);
+    });
 }
 
 std::optional<QList<PulseSourceOutputInfo>> PulseConnection::sourceOutputs()
 {
-    if (!connectToServer())
-        return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<PulseSourceOutputInfo> query(m_mainloop);
-    pa_operation *op = pa_context_get_source_output_info_list(m_context, sourceOutputCallback, &query);
-    if (!op)
-        return std::nullopt;
-    waitFor(op);
-    // A list cut short by a lost connection is no answer at all.
-    if (query.failed || !ready(m_context))
-        return std::nullopt;
-    return query.items;
+    return introspect<PulseSourceOutputInfo>(
+        [](pa_context *context, void *query) {
+            return pa_context_get_source_output_info_list(context, sourceOutputCallback, query);
+        },
+        true);
 }
 
 std::optional<QList<PulseSinkInputInfo>> PulseConnection::sinkInputs()
 {
-    if (!connectToServer())
-        return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<PulseSinkInputInfo> query(m_mainloop);
-    pa_operation *op = pa_context_get_sink_input_info_list(m_context, sinkInputCallback, &query);
-    if (!op)
-        return std::nullopt;
-    waitFor(op);
-    if (query.failed || !ready(m_context))
-        return std::nullopt;
-    return query.items;
+    return introspect<PulseSinkInputInfo>(
+        [](pa_context *context, void *query) {
+            return pa_context_get_sink_input_info_list(context, sinkInputCallback, query);
+        },
+        true);
 }
 
 uint32_t PulseConnection::clientIndex()

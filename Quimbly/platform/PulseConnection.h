@@ -114,6 +114,12 @@ Q_SIGNALS:
 private:
     static void contextStateCallback(pa_context *context, void *userdata);
     void onSubscriptionEvent(int type, uint32_t index);
+    /**
+     * Runs one introspection request: `start(context, query)` asks the server and returns its operation. With
+     * `wholeList`, a list cut short by a lost connection counts as no answer.
+     */
+    template <typename Item, typename Start> std::optional<QList<Item>> introspect(Start start, bool wholeList);
+    template <typename Item, typename Start> std::optional<Item> introspectOne(Start start);
 
     QString m_applicationName;
     QByteArray m_server;

@@ -53,12 +53,8 @@ private slots:
 
     void init()
     {
-        settings().clear();
-        storeKeys({ "openai" });
-        server = new FakeProviderServer(this);
-        QVERIFY(server->listen());
-        for (auto provider : AIProviders::all)
-            AIProviders::setApiHost(provider, server->baseUrl());
+        server = startFakeProvider(this);
+        QVERIFY(server);
         context = ModelContext::openInMemory();
         QVERIFY(context);
     }

@@ -94,11 +94,8 @@ private slots:
 
     void init()
     {
-        settings().clear();
-        storeKeys({ "openai" });
-        server = new FakeProviderServer(this);
-        QVERIFY(server->listen());
-        routeProvidersTo(*server);
+        server = startFakeProvider(this);
+        QVERIFY(server);
         context = ModelContext::openInMemory();
         QVERIFY(context);
     }

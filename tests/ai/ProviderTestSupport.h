@@ -35,6 +35,20 @@ inline void routeProvidersTo(const FakeProviderServer &server)
         AIProviders::setApiHost(provider, server.baseUrl());
 }
 
+/** Clean settings, an OpenAI key in the keyring and a listening fake provider that every provider points at. */
+inline FakeProviderServer *startFakeProvider(QObject *parent)
+{
+    settings().clear();
+    storeKeys({ "openai" });
+    auto *server = new FakeProviderServer(parent);
+    if (!server->listen()) {
+        delete server;
+        return nullptr;
+    }
+    routeProvidersTo(*server);
+    return server;
+}
+
 /** A chat-completions answer whose content is the given text. */
 inline ScriptedResponse openAIAnswer(const QString &content, int promptTokens = 100, int completionTokens = 7)
 {

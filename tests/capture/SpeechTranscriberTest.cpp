@@ -324,6 +324,7 @@ private Q_SLOTS:
         const ScriptedSpeechEngine::Call &first = calls.at(0);
         QCOMPARE(qint64(first.sampleCount), qint64(seconds * TestAudio::rate));
         QCOMPARE(first.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::none);
+        QVERIFY(first.options.fitEncoderToWindow); // a live pass
         QCOMPARE(recorder->droppedSamples(), dropped);
         if (caption.isEmpty()) {
             QVERIFY(captions.isEmpty());
@@ -401,8 +402,10 @@ private Q_SLOTS:
         const auto calls = h.engine->calls();
         const bool finalPassRan = seconds >= 1.0;
         QCOMPARE(calls.size(), finalPassRan ? 2 : 1);
+        QVERIFY(calls.first().options.fitEncoderToWindow); // the live caption's pass
         if (finalPassRan) {
             QCOMPARE(calls.last().options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+            QVERIFY(!calls.last().options.fitEncoderToWindow); // the note is made from full windows
             QCOMPARE(qint64(calls.last().sampleCount), qint64(speech.size()));
         }
         QCOMPARE(h.diarizations->load(), speakers.isEmpty() ? 0 : 1);

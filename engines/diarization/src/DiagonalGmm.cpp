@@ -1,5 +1,7 @@
 #include "DiagonalGmm.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,7 +21,7 @@ DiagonalGmm DiagonalGmm::train(const std::vector<const float *> &frames, int dim
 {
     DiagonalGmm gmm;
     const long n = long(frames.size());
-    components = int(std::min<long>(std::min(components, 64), n / (2 * dimension)));
+    components = int(std::min<long>(std::min(components, maximumComponents), n / (2 * dimension)));
     if (components < 1)
         components = n > 0 ? 1 : 0;
     if (components == 0)
@@ -151,7 +153,7 @@ DiagonalGmm DiagonalGmm::train(const std::vector<const float *> &frames, int dim
     return gmm;
 }
 
-void DiagonalGmm::posteriors(const float *x, double *out) const
+double DiagonalGmm::weightedLogDensities(const float *x, double *out) const
 {
     const int D = m_dimension;
     double best = -std::numeric_limits<double>::max();
@@ -166,6 +168,12 @@ void DiagonalGmm::posteriors(const float *x, double *out) const
         out[k] = m_logWeightAndNorm[k] - 0.5 * q;
         best = std::max(best, out[k]);
     }
+    return best;
+}
+
+void DiagonalGmm::posteriors(const float *x, double *out) const
+{
+    const double best = weightedLogDensities(x, out);
     double total = 0;
     for (int k = 0; k < m_components; ++k) {
         out[k] = std::exp(out[k] - best);
@@ -177,23 +185,10 @@ void DiagonalGmm::posteriors(const float *x, double *out) const
 
 double DiagonalGmm::logLikelihood(const float *x) const
 {
-    const int D = m_dimension;
-    double best = -std::numeric_limits<double>::max();
-    double logs[64];
-    const int K = std::min(m_components, 64);
-    for (int k = 0; k < K; ++k) {
-        const float *mean = m_means.data() + k * D;
-        const float *inv = m_inverseVariances.data() + k * D;
-        float q = 0;
-        for (int d = 0; d < D; ++d) {
-            const float v = x[d] - mean[d];
-            q += v * v * inv[d];
-        }
-        logs[k] = m_logWeightAndNorm[k] - 0.5 * q;
-        best = std::max(best, logs[k]);
-    }
+    std::array<double, maximumComponents> logs {};
+    const double best = weightedLogDensities(x, logs.data());
     double total = 0;
-    for (int k = 0; k < K; ++k)
+    for (int k = 0; k < m_components; ++k)
         total += std::exp(logs[k] - best);
     return best + std::log(total);
 }

@@ -7,6 +7,9 @@ namespace diarization {
 /** Gaussian mixture with diagonal covariances, trained by k-means then expectation-maximisation. */
 class DiagonalGmm {
 public:
+    /** Training never makes more components than this. */
+    static constexpr int maximumComponents = 64;
+
     DiagonalGmm() = default;
 
     /** Trains on the given frames (each `dimension` floats); fewer frames give fewer components. */
@@ -24,6 +27,9 @@ public:
     void posteriors(const float *x, double *out) const;
 
 private:
+    /** Writes log(weight × density) of every component into `out`; returns the largest. */
+    double weightedLogDensities(const float *x, double *out) const;
+
     int m_dimension = 0;
     int m_components = 0;
     std::vector<double> m_logWeightAndNorm; // per component: log weight - 0.5 * (D log 2pi + log det)
