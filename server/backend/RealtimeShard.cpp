@@ -276,7 +276,7 @@ void RealtimeShard::deliver(const OutgoingChange &outgoing)
     for (Client *client : clients) {
         for (const Channel &channel : std::as_const(client->channels)) {
             // The channel's own token decides: only its subject's rows, and only while it is valid.
-            if (!channel.claims.isUser() || channel.claims.sub.toLower() != change.userId
+            if (!channel.claims.isUser() || channel.claims.sub.compare(change.userId, Qt::CaseInsensitive) != 0
                 || channel.claims.exp + skew < now)
                 continue;
             QByteArray ids;
