@@ -143,6 +143,9 @@ HttpServer::~HttpServer()
 bool HttpServer::listen(const QHostAddress &address, quint16 port)
 {
     m_tcp.setMaxPendingConnections(1024);
+    // After a restart every realtime client reconnects at once; with the default backlog of 50 the kernel drops
+    // the excess connection attempts and those clients only come back on their retransmits, seconds later.
+    m_tcp.setListenBacklogSize(1024);
     return m_tcp.listen(address, port);
 }
 
