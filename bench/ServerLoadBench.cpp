@@ -318,7 +318,8 @@ public:
             if (i % 50 == 49)
                 wait(20); // let the handshakes through in waves
         }
-        waitUntil([&] { return m_joined.load() >= count; }, 60000);
+        // Well under the server's 60 s idle cut, which the sockets already opened would otherwise reach.
+        waitUntil([&] { return m_joined.load() >= count; }, 30000);
         return m_joined.load();
     }
     [[nodiscard]] int openSockets() const { return m_open.load(); }
