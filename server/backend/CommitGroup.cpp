@@ -1,6 +1,7 @@
 #include "CommitGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 size_t CommitGroup::gatherTarget() const
 {
@@ -36,19 +37,27 @@ std::vector<PgResult> CommitGroup::run(
     job.statements = std::move(statements);
     std::unique_lock lock(m_mutex);
     m_queue.push_back(&job);
-    // The first in line may be waiting for company.
-    if (m_queue.front() != &job)
-        m_queue.front()->wake.notify_one();
     const Clock::time_point arrived = Clock::now();
+    bool arriving = true;
     while (!job.done) {
-        // Only the first in line decides when a group starts; the others wait to be taken along.
-        if (job.taken || m_queue.front() != &job) {
+        if (job.taken) {
             job.wake.wait(lock);
             continue;
         }
-        const auto hold = holdUntil(
-            { m_queue.size(), gatherTarget(), m_leading, Clock::now(), arrived, m_lastFinish, m_lastCommit });
-        if (hold) {
+        const size_t target = gatherTarget();
+        const auto hold
+            = holdUntil({ m_queue.size(), target, m_leading, Clock::now(), arrived, m_lastFinish, m_lastCommit });
+        // The first in line decides when a group starts and the others wait to be taken along; but the write that
+        // completes a group starts it itself, rather than waking the first in line to do it.
+        if (m_queue.front() != &job) {
+            const bool completes = !hold && m_queue.size() >= target && m_queue.size() <= kMaxGroup;
+            if (!completes) {
+                if (std::exchange(arriving, false))
+                    m_queue.front()->wake.notify_one(); // it may be waiting for company
+                job.wake.wait(lock);
+                continue;
+            }
+        } else if (hold) {
             if (*hold == Clock::time_point::max())
                 job.wake.wait(lock);
             else
