@@ -14,10 +14,10 @@
  * Group commit for writes from many workers. A commit waits for the write-ahead log to reach the disk, the disk
  * takes only so many flushes a second, and the database lets only one transaction that announces row changes
  * commit at a time; so the writes of many workers are run together, in one round trip and one transaction, by
- * the worker whose write is first in line (each keeps its own role and claims, set right before its
- * statements). A caller is answered only once that transaction is durable. When a statement of the group fails,
- * the whole group is rolled back and each write runs again on its own, so one bad request never takes the
- * others' results or errors.
+ * the worker whose write is first in line, or whose write fills the group (each keeps its own role and claims,
+ * set right before its statements). A caller is answered only once that transaction is durable. When a
+ * statement of the group fails, the whole group is rolled back and each write runs again on its own, so one bad
+ * request never takes the others' results or errors.
  *
  * Groups are kept full: with as many writers about as the recent groups carried, the first in line waits for
  * the others (those just answered come back with their next write) for at most half a commit's duration, and a
