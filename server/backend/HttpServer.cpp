@@ -197,6 +197,10 @@ bool HttpServer::upgrade(HttpConnection *connection, QTcpSocket *socket, const H
         return refuse(HttpResponse::error(401, QStringLiteral("bad_jwt"), QStringLiteral("Invalid API key"), why));
     disconnect(socket, nullptr, connection, nullptr);
     socket->setParent(nullptr);
-    m_hub.accept(socket, *claims);
+    // We are inside the socket's own readyRead; the hub moves it to another thread, which must not happen while
+    // the socket's code still runs here (it re-arms its read notifier once this returns, and a notifier armed
+    // from the wrong thread stays off: the socket would never read the client's first message).
+    QMetaObject::invokeMethod(
+        this, [this, socket, key = *claims] { m_hub.accept(socket, key); }, Qt::QueuedConnection);
     return true;
 }

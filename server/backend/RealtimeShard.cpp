@@ -45,6 +45,12 @@ void RealtimeShard::start()
 
 void RealtimeShard::accept(QTcpSocket *socket)
 {
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        // Gone before its handshake: nobody else will delete it.
+        m_load.fetch_sub(1, std::memory_order_relaxed);
+        socket->deleteLater();
+        return;
+    }
     // The TCP socket lives as long as the connection, whether the handshake fails or the WebSocket takes it over.
     connect(socket, &QObject::destroyed, this, [this] { m_load.fetch_sub(1, std::memory_order_relaxed); });
     m_server->handleConnection(socket);
