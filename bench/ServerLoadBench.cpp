@@ -25,6 +25,8 @@
 #include <QUuid>
 #include <QWebSocket>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -275,40 +277,119 @@ void upsertRate(const Target &target, int clients, int batch, int seconds)
     std::fflush(stdout);
 }
 
-struct Subscriber {
-    std::unique_ptr<QWebSocket> socket;
-    bool joined = false;
-};
-
-/** Opens `count` sockets joined to one user's channel; returns how many joined. */
-int subscribe(const Target &target, const QString &userId, int count, std::vector<Subscriber> &out,
-    const std::function<void(const QString &rowId)> &onChange)
-{
-    const QByteArray token = target.token(userId);
-    for (int i = 0; i < count; ++i) {
-        Subscriber s;
-        s.socket = std::make_unique<QWebSocket>();
-        out.push_back(std::move(s));
+/**
+ * Realtime client sockets, spread over a few threads of this tool. A thousand subscribers are a thousand
+ * separate clients that read their frames at the same time; read one after the other on one thread, the frames
+ * would wait for the tool, and the figure would measure the tool instead of the server's fan-out.
+ */
+class SubscriberPool {
+public:
+    explicit SubscriberPool(int threads)
+    {
+        m_clock.start();
+        for (int i = 0; i < std::max(1, threads); ++i) {
+            auto worker = std::make_unique<Worker>();
+            worker->context.moveToThread(&worker->thread);
+            worker->thread.start();
+            m_workers.push_back(std::move(worker));
+        }
     }
-    for (size_t i = out.size() - size_t(count); i < out.size(); ++i) {
-        QWebSocket *ws = out[i].socket.get();
-        bool *joined = &out[i].joined;
-        QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [joined, onChange](const QString &text) {
-            // Change frames are only searched for the row id: with a thousand sockets in this one thread, a full
-            // parse of every frame would make the tool, not the server, the bottleneck of the measured latency.
+    ~SubscriberPool()
+    {
+        for (auto &w : m_workers) {
+            QMetaObject::invokeMethod(
+                &w->context, [ctx = &w->context] { qDeleteAll(ctx->children()); }, Qt::BlockingQueuedConnection);
+            w->thread.quit();
+            w->thread.wait();
+        }
+    }
+    /** Nanoseconds on the clock that receipts are stamped with. */
+    [[nodiscard]] qint64 now() const { return m_clock.nsecsElapsed(); }
+
+    /** Opens `count` sockets joined to one user's channel; returns how many joined. */
+    int open(const Target &target, const QString &userId, int count)
+    {
+        const QByteArray token = target.token(userId);
+        const QUrl url(target.wsUrl());
+        for (int i = 0; i < count; ++i) {
+            Worker *w = m_workers[size_t(i) % m_workers.size()].get();
+            QMetaObject::invokeMethod(&w->context, [this, w, url, userId, token] { openOne(*w, url, userId, token); },
+                Qt::QueuedConnection);
+            if (i % 50 == 49)
+                wait(20); // let the handshakes through in waves
+        }
+        // Well under the server's 60 s idle cut, which the sockets already opened would otherwise reach.
+        waitUntil([&] { return m_joined.load() >= count; }, 30000);
+        return m_joined.load();
+    }
+    [[nodiscard]] int openSockets() const { return m_open.load(); }
+
+    /** Sends `text` on every socket, each from its own thread. */
+    void sendToAll(const QString &text)
+    {
+        for (auto &w : m_workers) {
+            QMetaObject::invokeMethod(
+                &w->context,
+                [ctx = &w->context, text] {
+                    for (QObject *o : ctx->children())
+                        static_cast<QWebSocket *>(o)->sendTextMessage(text);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    /** Every change frame received so far: the row id and when it arrived. */
+    std::vector<std::pair<QString, qint64>> received()
+    {
+        std::vector<std::pair<QString, qint64>> all;
+        for (auto &w : m_workers) {
+            const std::lock_guard lock(w->mutex);
+            all.insert(all.end(), w->received.begin(), w->received.end());
+        }
+        return all;
+    }
+    [[nodiscard]] size_t receivedCount()
+    {
+        size_t n = 0;
+        for (auto &w : m_workers) {
+            const std::lock_guard lock(w->mutex);
+            n += w->received.size();
+        }
+        return n;
+    }
+
+private:
+    struct Worker {
+        QThread thread;
+        QObject context; // parent of this thread's sockets
+        std::mutex mutex;
+        std::vector<std::pair<QString, qint64>> received;
+    };
+
+    void openOne(Worker &w, const QUrl &url, const QString &userId, const QByteArray &token)
+    {
+        auto *ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &w.context);
+        QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [this, &w](const QString &text) {
+            const qint64 at = now();
+            // Change frames are only searched for the row id; a full parse of each would cost more than the
+            // server's work for it.
             if (text.contains(u"\"event\":\"postgres_changes\"")) {
                 const qsizetype record = text.indexOf(u"\"record\":");
                 const qsizetype id = record < 0 ? -1 : text.indexOf(u"\"id\":\"", record);
                 const qsizetype end = id < 0 ? -1 : text.indexOf(u'"', id + 6);
-                if (end > 0)
-                    onChange(QStringView(text).mid(id + 6, end - id - 6).toString());
+                if (end > 0) {
+                    const std::lock_guard lock(w.mutex);
+                    w.received.emplace_back(QStringView(text).mid(id + 6, end - id - 6).toString(), at);
+                }
                 return;
             }
             const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-            if (o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == u"1"_qs)
-                *joined = o.value(u"payload").toObject().value(u"status") == u"ok"_qs;
+            if (o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == u"1"_qs
+                && o.value(u"payload").toObject().value(u"status") == u"ok"_qs)
+                ++m_joined;
         });
-        QObject::connect(ws, &QWebSocket::connected, ws, [ws, userId, token] {
+        QObject::connect(ws, &QWebSocket::connected, ws, [this, ws, userId, token] {
+            ++m_open;
             const QJsonObject binding { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs },
                 { u"table"_qs, u"action_items"_qs }, { u"filter"_qs, u"user_id=eq."_qs + userId } };
             const QJsonObject join { { u"topic"_qs, u"realtime:sync-"_qs + userId }, { u"event"_qs, u"phx_join"_qs },
@@ -318,89 +399,81 @@ int subscribe(const Target &target, const QString &userId, int count, std::vecto
                         { u"access_token"_qs, QString::fromLatin1(token) } } } };
             ws->sendTextMessage(QString::fromUtf8(QJsonDocument(join).toJson(QJsonDocument::Compact)));
         });
-        ws->open(QUrl(target.wsUrl()));
-        if (i % 50 == 49)
-            wait(20); // let the handshakes through in waves
+        QObject::connect(ws, &QWebSocket::disconnected, ws, [this] { --m_open; });
+        ws->open(url);
     }
-    waitUntil([&] { return std::all_of(out.end() - count, out.end(), [](const Subscriber &s) { return s.joined; }); },
-        60000);
-    return int(std::count_if(out.end() - count, out.end(), [](const Subscriber &s) { return s.joined; }));
-}
+
+    QElapsedTimer m_clock;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+    std::atomic<int> m_joined { 0 };
+    std::atomic<int> m_open { 0 };
+};
+
+int g_receiverThreads = 2;
 
 void deliveryLatency(const Target &target, int subscribers, int changes, int intervalMs, const char *label)
 {
     const QString user = uuid();
-    QHash<QString, qint64> sentAt; // row id -> ns since start
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> latencies;
-    std::vector<Subscriber> subs;
-    const int joined = subscribe(target, user, subscribers, subs, [&](const QString &id) {
-        const auto it = sentAt.constFind(id);
-        if (it != sentAt.constEnd())
-            latencies.push_back(double(clock.nsecsElapsed() - *it) / 1e6);
-    });
+    QHash<QString, qint64> sentAt; // row id -> ns on the pool's clock
+    SubscriberPool subs(g_receiverThreads);
+    const int joined = subs.open(target, user, subscribers);
     HttpClient writer(target.base);
     const QList<QPair<QByteArray, QByteArray>> headers { { "apikey", target.anonKey },
         { "Authorization", "Bearer " + target.token(user) }, { "Prefer", "resolution=merge-duplicates" } };
-    int done = 0;
     const CpuProbe::Sample cpuBefore = g_cpu.sample();
     for (int i = 0; i < changes; ++i) {
         const QJsonObject row = actionRow(user, QStringLiteral("latency"));
-        sentAt.insert(row.value(u"id").toString(), clock.nsecsElapsed());
+        sentAt.insert(row.value(u"id").toString(), subs.now());
         bool answered = false;
-        writer.post("/rest/v1/action_items?on_conflict=id", headers, QJsonDocument(QJsonArray { row }).toJson(QJsonDocument::Compact),
-            [&](int) { answered = true; ++done; });
+        writer.post("/rest/v1/action_items?on_conflict=id", headers,
+            QJsonDocument(QJsonArray { row }).toJson(QJsonDocument::Compact), [&](int) { answered = true; });
         waitUntil([&] { return answered; }, 10000);
         wait(intervalMs);
     }
-    waitUntil([&] { return latencies.size() >= size_t(joined) * size_t(changes); }, 10000);
+    waitUntil([&] { return subs.receivedCount() >= size_t(joined) * size_t(changes); }, 10000);
     const CpuProbe::Sample cpuAfter = g_cpu.sample();
-    int open = 0;
-    for (const Subscriber &s : subs)
-        open += s.socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
-    std::printf("%s: %d/%d subscribers joined, %d still open, %d changes, %zu of %lld deliveries: p50 %.1f ms, p99 %.1f "
-                "ms, max %.1f ms\n",
-        label, joined, subscribers, open, changes, latencies.size(), qint64(joined) * changes, percentile(latencies, 0.5),
-        percentile(latencies, 0.99), percentile(latencies, 1.0));
+    std::vector<double> latencies;
+    for (const auto &[id, at] : subs.received()) {
+        const auto it = sentAt.constFind(id);
+        if (it != sentAt.constEnd())
+            latencies.push_back(double(at - *it) / 1e6);
+    }
+    std::printf("%s: %d/%d subscribers joined (read by %d tool threads), %d still open, %d changes, %zu of %lld "
+                "deliveries: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n",
+        label, joined, subscribers, g_receiverThreads, subs.openSockets(), changes, latencies.size(),
+        qint64(joined) * changes, percentile(latencies, 0.5), percentile(latencies, 0.99),
+        percentile(latencies, 1.0));
     printCpu(cpuBefore, cpuAfter, qint64(latencies.size()), "deliveries");
     std::fflush(stdout);
-    for (Subscriber &s : subs)
-        s.socket->abort();
-    wait(200);
 }
 
 void holdSockets(const Target &target, int count, int holdSeconds)
 {
-    std::vector<Subscriber> subs;
     QElapsedTimer t;
     t.start();
-    const int joined = subscribe(target, uuid(), count, subs, [](const QString &) {});
+    SubscriberPool subs(g_receiverThreads);
+    const int joined = subs.open(target, uuid(), count);
     const double openSeconds = double(t.elapsed()) / 1000.0;
     // Heartbeats every 25 s as a client would; the hold is shorter than the idle cut only if holdSeconds < 60.
     QTimer heartbeat;
     int ref = 100;
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        for (Subscriber &s : subs)
-            s.socket->sendTextMessage(QStringLiteral(R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":"%1"})").arg(++ref));
+        subs.sendToAll(QStringLiteral(R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":"%1"})").arg(++ref));
     });
     heartbeat.start(25000);
     wait(holdSeconds * 1000);
-    int open = 0;
-    for (const Subscriber &s : subs)
-        open += s.socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
-    std::printf("sockets: %d opened and joined in %.1f s, %d still open after %d s\n", joined, openSeconds, open,
-        holdSeconds);
+    std::printf("sockets: %d opened and joined in %.1f s, %d still open after %d s\n", joined, openSeconds,
+        subs.openSockets(), holdSeconds);
     std::fflush(stdout);
-    for (Subscriber &s : subs)
-        s.socket->abort();
-    wait(500);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Like the server: the GLib dispatcher's cost grows with the number of sockets on each write.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     rlimit limit {};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
@@ -420,8 +493,12 @@ int main(int argc, char **argv)
         QStringLiteral("parts"));
     const QCommandLineOption pidOpt(QStringLiteral("server-pid"),
         QStringLiteral("With --url: the server's process id, for CPU figures."), QStringLiteral("pid"));
-    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt, onlyOpt, pidOpt });
+    const QCommandLineOption receiversOpt(QStringLiteral("receiver-threads"),
+        QStringLiteral("Threads of this tool that read the subscribers' sockets."), QStringLiteral("n"),
+        QStringLiteral("2"));
+    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt, onlyOpt, pidOpt, receiversOpt });
     parser.process(app);
+    g_receiverThreads = std::max(1, parser.value(receiversOpt).toInt());
 
     Target target;
     QTemporaryDir dir(QStringLiteral("/tmp/quimbly-bench-XXXXXX"));

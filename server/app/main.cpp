@@ -37,6 +37,11 @@ void quitOnSignal(int)
 
 int main(int argc, char **argv)
 {
+    // The poll() event dispatcher keeps socket notifiers in a hash; the GLib one walks a list of all of them each
+    // time a socket's write notifier goes on or off, which with thousands of realtime sockets costs more than
+    // the write itself.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quimbly-server"));
     QCommandLineParser parser;

@@ -143,6 +143,9 @@ HttpServer::~HttpServer()
 bool HttpServer::listen(const QHostAddress &address, quint16 port)
 {
     m_tcp.setMaxPendingConnections(1024);
+    // After a restart every realtime client reconnects at once; with the default backlog of 50 the kernel drops
+    // the excess connection attempts and those clients only come back on their retransmits, seconds later.
+    m_tcp.setListenBacklogSize(1024);
     return m_tcp.listen(address, port);
 }
 
@@ -194,6 +197,10 @@ bool HttpServer::upgrade(HttpConnection *connection, QTcpSocket *socket, const H
         return refuse(HttpResponse::error(401, QStringLiteral("bad_jwt"), QStringLiteral("Invalid API key"), why));
     disconnect(socket, nullptr, connection, nullptr);
     socket->setParent(nullptr);
-    m_hub.accept(socket, *claims);
+    // We are inside the socket's own readyRead; the hub moves it to another thread, which must not happen while
+    // the socket's code still runs here (it re-arms its read notifier once this returns, and a notifier armed
+    // from the wrong thread stays off: the socket would never read the client's first message).
+    QMetaObject::invokeMethod(
+        this, [this, socket, key = *claims] { m_hub.accept(socket, key); }, Qt::QueuedConnection);
     return true;
 }

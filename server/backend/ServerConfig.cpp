@@ -95,6 +95,7 @@ QString ServerConfig::load(const QString &path)
     intValue("ip_request_limit", ipRequestLimit, 1, 1000000);
     intValue("ip_window", ipWindowSeconds, 1, 24 * 3600);
     intValue("realtime_idle_timeout", realtimeIdleTimeoutSeconds, 1, 3600);
+    intValue("realtime_threads", realtimeThreads, 0, 64);
     int maxBodyKb = int(maxBodyBytes / 1024);
     intValue("max_body_kb", maxBodyKb, 1, 1024 * 1024);
     maxBodyBytes = qint64(maxBodyKb) * 1024;

@@ -30,6 +30,7 @@ struct ServerConfig {
     int ipWindowSeconds = 300;
 
     int realtimeIdleTimeoutSeconds = 60;
+    int realtimeThreads = 0; // threads that hold the realtime sockets; 0 = one per core, at most four
     qint64 maxBodyBytes = 8 * 1024 * 1024;
     int dbPoolSize = 16; // workers, each with its own connection; most of a request is waiting for the commit
 

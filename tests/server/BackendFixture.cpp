@@ -189,6 +189,7 @@ QString BackendFixture::startServer(const QMap<QString, QString> &settings)
         if (m.hasMatch()) {
             const QString base = QStringLiteral("http://127.0.0.1:") + m.captured(1);
             process->setProperty("early", output);
+            process->setProperty("base", base);
             m_servers.push_back(std::move(process));
             // Give the change feed a moment to start listening.
             QTest::qWait(100);
@@ -197,6 +198,24 @@ QString BackendFixture::startServer(const QMap<QString, QString> &settings)
     }
     qWarning() << "server did not start:" << output;
     return {};
+}
+
+std::optional<int> BackendFixture::stopServer(const QString &base, int timeoutMs)
+{
+    for (auto &p : m_servers) {
+        if (p->property("base").toString() != base || p->state() == QProcess::NotRunning)
+            continue;
+        p->terminate();
+        if (!p->waitForFinished(timeoutMs)) {
+            p->kill();
+            p->waitForFinished(1000);
+            return std::nullopt;
+        }
+        if (p->exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return p->exitCode();
+    }
+    return std::nullopt;
 }
 
 QByteArray BackendFixture::serverOutput() const

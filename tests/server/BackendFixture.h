@@ -70,6 +70,11 @@ public:
     QString start();
     /** Starts a server process with extra QUIMBLY_* settings; returns its base URL or empty. */
     QString startServer(const QMap<QString, QString> &settings = {});
+    /**
+     * Asks the server at `base` to stop (SIGTERM) and waits for it; returns its exit code, or nothing when it
+     * crashed or had to be killed.
+     */
+    std::optional<int> stopServer(const QString &base, int timeoutMs = 5000);
     /** Everything a started server wrote to stdout/stderr so far. */
     QByteArray serverOutput() const;
 

@@ -86,6 +86,57 @@ private Q_SLOTS:
         QCOMPARE(stored.value(0, 0).toLongLong(), expected);
         QCOMPARE(stored.value(0, 1).toLongLong(), expected);
     }
+
+    // When the first writer in line starts a group, and how long it holds back for others to join.
+    void groupsStartWhenFullOrWhenWaitingStopsPaying_data()
+    {
+        using namespace std::chrono_literals;
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("leading");
+        QTest::addColumn<int>("arrivedUs"); // relative to the last group's answer
+        QTest::addColumn<int>("nowUs");
+        QTest::addColumn<int>("lastCommitUs");
+        QTest::addColumn<int>("holdUntilUs"); // -1 = starts now, -2 = waits for a running group to finish
+        QTest::newRow("lone writer starts at once") << 1 << 1 << 0 << 500 << 500 << 4000 << -1;
+        QTest::newRow("full group starts at once") << 8 << 8 << 0 << 500 << 500 << 4000 << -1;
+        QTest::newRow("full group starts beside a committing one") << 8 << 8 << 1 << 500 << 500 << 4000 << -1;
+        QTest::newRow("partial group waits half a commit for the others") << 3 << 8 << 0 << 500 << 600 << 4000 << 2500;
+        QTest::newRow("partial group goes once that is over") << 3 << 8 << 0 << 500 << 2500 << 4000 << -1;
+        QTest::newRow("wait is capped for slow commits") << 3 << 8 << 0 << 0 << 100 << 60000 << 5000;
+        QTest::newRow("write long after the last group does not wait") << 1 << 8 << 0 << 9000 << 9000 << 4000 << -1;
+        QTest::newRow("first group ever does not wait") << 1 << 8 << 0 << 0 << 0 << 0 << -1;
+        QTest::newRow("small group holds back beside a committing one") << 2 << 8 << 1 << 100 << 200 << 4000 << 100100;
+        QTest::newRow("but not for ever") << 2 << 8 << 1 << 100 << 100200 << 4000 << -1;
+        QTest::newRow("no third group while two run") << 8 << 8 << 2 << 100 << 200 << 4000 << -2;
+    }
+    void groupsStartWhenFullOrWhenWaitingStopsPaying()
+    {
+        QFETCH(int, queued);
+        QFETCH(int, target);
+        QFETCH(int, leading);
+        QFETCH(int, arrivedUs);
+        QFETCH(int, nowUs);
+        QFETCH(int, lastCommitUs);
+        QFETCH(int, holdUntilUs);
+        using us = std::chrono::microseconds;
+        const CommitGroup::Clock::time_point answered = CommitGroup::Clock::now();
+        CommitGroup::Situation s;
+        s.queued = size_t(queued);
+        s.target = size_t(target);
+        s.leading = leading;
+        s.lastFinish = answered;
+        s.arrived = answered + us(arrivedUs);
+        s.now = answered + us(nowUs);
+        s.lastCommit = us(lastCommitUs);
+        const auto hold = CommitGroup::holdUntil(s);
+        if (holdUntilUs == -1)
+            QVERIFY(!hold);
+        else if (holdUntilUs == -2)
+            QCOMPARE(hold, std::optional(CommitGroup::Clock::time_point::max()));
+        else
+            QCOMPARE(hold, std::optional(answered + us(holdUntilUs)));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommitGroupTest)

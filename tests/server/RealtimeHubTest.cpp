@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
+#include <memory>
 
 /** The change feed: joins, heartbeats, per-user delivery, idle and token expiry, and fan-out across servers. */
 class RealtimeHubTest : public QObject {
@@ -187,6 +189,73 @@ private Q_SLOTS:
         const QString bId = upsertAction(second, *b, u"b's task"_qs);
         QVERIFY(theirs.waitFor(changeOf(bId)));
         QVERIFY(mine.staysQuiet(changeOf(bId), 300));
+    }
+
+    void everyThreadKeepsDeliveryToTheOwner()
+    {
+        // GIVEN a server that spreads its sockets over three threads, and sockets opened in rounds of
+        // A, A, B, B-with-A's-filter: each new socket goes to the least loaded thread, so every thread holds some
+        // of A's sockets and some of each intruder's
+        const QString sharded = f.startServer({ { QStringLiteral("QUIMBLY_REALTIME_THREADS"), QStringLiteral("3") } });
+        QVERIFY(!sharded.isEmpty());
+        std::vector<std::unique_ptr<WsClient>> mine, theirs, snoops;
+        std::vector<QJsonArray> echoed;
+        for (int round = 0; round < 3; ++round) {
+            for (auto *list : { &mine, &mine, &theirs, &snoops }) {
+                auto ws = std::make_unique<WsClient>();
+                QVERIFY(ws->open(wsUrl(sharded)));
+                const TestSession &who = list == &theirs || list == &snoops ? *b : *a;
+                const auto reply = join(*ws, list == &theirs ? b->userId : a->userId, who.accessToken);
+                QVERIFY(reply);
+                QCOMPARE(reply->value(u"payload").toObject().value(u"status").toString(), u"ok"_qs);
+                if (list == &mine)
+                    echoed.push_back(reply->value(u"payload")
+                                         .toObject()
+                                         .value(u"response")
+                                         .toObject()
+                                         .value(u"postgres_changes")
+                                         .toArray());
+                list->push_back(std::move(ws));
+            }
+        }
+        // Identical subscriptions are told identical binding ids, so that one frame serves them all.
+        for (const QJsonArray &e : echoed)
+            QCOMPARE(e, echoed.front());
+
+        // WHEN A writes through another server, so the change comes in through the database's feed
+        const QString id = upsertAction(base, *a, u"sharded"_qs);
+        QVERIFY(!id.isEmpty());
+
+        // THEN each of A's sockets gets it once, naming the action_items binding
+        const qint64 actionBinding = echoed.front().at(1).toObject().value(u"id").toInteger();
+        for (const auto &ws : mine) {
+            const auto event = ws->waitFor(changeOf(id));
+            QVERIFY(event);
+            QCOMPARE(event->value(u"payload").toObject().value(u"ids").toArray(), QJsonArray { actionBinding });
+        }
+        QTest::qWait(200);
+        for (const auto &ws : mine)
+            QCOMPARE(std::count_if(ws->frames.cbegin(), ws->frames.cend(), changeOf(id)), 1);
+        // AND none of B's, whether B listens to its own rows or asks for A's
+        for (const auto &ws : theirs)
+            QVERIFY(ws->staysQuiet(isChange, 0));
+        for (const auto &ws : snoops)
+            QVERIFY(ws->staysQuiet(isChange, 0));
+    }
+
+    void stopsCleanlyWithSocketsOnItsThreads()
+    {
+        const QString doomed = f.startServer({ { QStringLiteral("QUIMBLY_REALTIME_THREADS"), QStringLiteral("2") } });
+        QVERIFY(!doomed.isEmpty());
+        std::vector<std::unique_ptr<WsClient>> clients;
+        for (int i = 0; i < 4; ++i) {
+            clients.push_back(std::make_unique<WsClient>());
+            QVERIFY(clients.back()->open(wsUrl(doomed)));
+            QVERIFY(join(*clients.back(), a->userId, a->accessToken));
+        }
+        QCOMPARE(f.stopServer(doomed), std::optional<int>(0));
+        for (const auto &ws : clients)
+            QVERIFY(ws->waitClosed(3000));
     }
 
     void leaveStopsDelivery()
