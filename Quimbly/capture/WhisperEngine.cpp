@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcWhisper, "com.zelkor.quimbly.transcription")
 
@@ -61,9 +62,11 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *
  *   task transcribe / translate        -> translate = false / true
  *   language code                      -> language = the code ("en", "de", ...)
- *   language detection on (no code)    -> language = "auto": whisper_full detects the language from the first
- *                                         window (one extra encoder pass) and then transcribes. Its own
- *                                         detect_language flag stays false: that flag means "detect only".
+ *   language detection on (no code)    -> language = "auto" in these parameters; before each window is recognised
+ *                                         the engine detects the language from the window's first 10 s
+ *                                         (detectLanguage) and passes the code it found, so whisper.cpp does not
+ *                                         run its own detection (a second full 30 s encoder pass per window).
+ *                                         whisper.cpp's detect_language flag stays false: it means "detect only".
  *   temperature 0                      -> temperature = 0 with the greedy strategy
  *   fallback increment 0.2, 5 fallbacks-> temperature_inc = 0.2. whisper.cpp retries at temperature + k * inc up
  *                                         to 1.0, which from 0 in steps of 0.2 is exactly 5 fallbacks; with
@@ -162,6 +165,35 @@ WhisperEngine::LoadResult WhisperEngine::load(
     return { std::unique_ptr<WhisperEngine>(new WhisperEngine(std::move(context))), {} };
 }
 
+int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
+{
+    whisper_context *context = m_context.get();
+    if (!m_detectionState) {
+        m_detectionState.reset(whisper_init_state(context));
+        if (!m_detectionState)
+            return -1;
+        // A state keeps the encoder context of its last run. A run over audio too short to recognise (under
+        // 100 ms) sets it without encoding anything.
+        whisper_full_params prime = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+        prime.language = "en";
+        prime.audio_ctx = detectionSeconds * 50;
+        prime.n_threads = threads;
+        prime.print_progress = false;
+        prime.print_realtime = false;
+        prime.print_timestamps = false;
+        const std::vector<float> blank(VoiceActivity::sampleRate / 20, 0.0f);
+        if (whisper_full_with_state(context, m_detectionState.get(), prime, blank.data(), int(blank.size())) != 0) {
+            m_detectionState.reset();
+            return -1;
+        }
+    }
+    const auto length = std::min<size_t>(samples.size(), size_t(detectionSeconds) * VoiceActivity::sampleRate);
+    if (length == 0
+        || whisper_pcm_to_mel_with_state(context, m_detectionState.get(), samples.data(), int(length), threads) != 0)
+        return -1;
+    return whisper_lang_auto_detect_with_state(context, m_detectionState.get(), 0, threads, nullptr);
+}
+
 bool WhisperEngine::hasTokenizer() const
 {
     return whisper_n_vocab(m_context.get()) > 0;
@@ -238,6 +270,16 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
             params.audio_ctx = frames;
     }
     t_cancel = cancel;
+    if (params.language && std::strcmp(params.language, "auto") == 0 && !(cancel && cancel->load())) {
+        const int detected = detectLanguage(samples, params.n_threads);
+        if (cancel && cancel->load()) {
+            t_cancel = nullptr;
+            return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
+        }
+        // When the language cannot be told here, whisper.cpp's own detection has its go.
+        if (detected >= 0)
+            params.language = whisper_lang_str(detected);
+    }
     const int status = whisper_full(context, params, samples.data(), int(samples.size()));
     t_cancel = nullptr;
     if (cancel && cancel->load())

@@ -50,11 +50,20 @@ public:
 private:
     using ContextPointer = std::unique_ptr<whisper_context, decltype(&whisper_free)>;
     explicit WhisperEngine(ContextPointer context);
+    /**
+     * The language spoken at the start of a window, from the first `detectionSeconds` of it; -1 when it cannot
+     * be told. Runs on a whisper state of its own whose encoder only covers that stretch, which costs a third of
+     * the full 30 s encoder pass whisper.cpp's own detection makes.
+     */
+    int detectLanguage(std::span<const float> samples, int threads);
+    static constexpr int detectionSeconds = 10;
+
     /** Reports a window's own progress (0 to 1). */
     using WindowProgress = std::function<void(double)>;
     RecognitionOutcome transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
         const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress = {});
 
     ContextPointer m_context;
+    std::unique_ptr<whisper_state, decltype(&whisper_free_state)> m_detectionState { nullptr, &whisper_free_state };
     std::mutex m_mutex; // a whisper_context runs one recognition at a time
 };

@@ -121,6 +121,36 @@ private Q_SLOTS:
         QVERIFY(std::any_of(progress.begin(), progress.end(), [](double p) { return p > 0.3 && p < 0.9; }));
     }
 
+    void automaticLanguageDrivesTheDecoding()
+    {
+        // Whatever language the detection finds is the one the window is decoded in: the same text and times as
+        // a recognition told that language, call after call.
+        std::vector<float> audio;
+        TestAudio::voice(audio, 12.0);
+        DecodingOptions automatic = DecodingOptions::forLanguage(QString());
+        automatic.temperatureFallbackCount = 0; // sampled fallbacks would differ from call to call
+        const RecognitionOutcome detected = m_engine->transcribe(audio, automatic);
+        QVERIFY2(detected.ok(), qPrintable(detected.error));
+        QCOMPARE(detected.results.size(), 1);
+        const QString language = detected.results[0].language;
+        QVERIFY(whisper_lang_id(language.toLatin1().constData()) >= 0);
+
+        DecodingOptions told = DecodingOptions::forLanguage(language);
+        told.temperatureFallbackCount = 0;
+        const RecognitionOutcome fixed = m_engine->transcribe(audio, told);
+        QVERIFY2(fixed.ok(), qPrintable(fixed.error));
+        QCOMPARE(fixed.results.size(), 1);
+        QCOMPARE(fixed.results[0].language, language);
+        QCOMPARE(fixed.results[0].segments.size(), detected.results[0].segments.size());
+        for (qsizetype i = 0; i < fixed.results[0].segments.size(); ++i) {
+            QCOMPARE(fixed.results[0].segments[i].text, detected.results[0].segments[i].text);
+            QCOMPARE(fixed.results[0].segments[i].start, detected.results[0].segments[i].start);
+        }
+        const RecognitionOutcome again = m_engine->transcribe(audio, automatic);
+        QVERIFY(again.ok());
+        QCOMPARE(again.results[0].language, language);
+    }
+
     void cancelledRecognitionFails()
     {
         std::vector<float> audio;
