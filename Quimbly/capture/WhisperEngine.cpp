@@ -63,9 +63,10 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *   task transcribe / translate        -> translate = false / true
  *   language code                      -> language = the code ("en", "de", ...)
  *   language detection on (no code)    -> language = "auto" in these parameters; before each window is recognised
- *                                         the engine detects the language from the window's first 10 s
- *                                         (detectLanguage) and passes the code it found, so whisper.cpp does not
- *                                         run its own detection (a second full 30 s encoder pass per window).
+ *                                         the engine detects the language from the window's first 10 s, or all of
+ *                                         a shorter window (detectLanguage), and passes the code it found, so
+ *                                         whisper.cpp does not run its own detection (a second full 30 s encoder
+ *                                         pass per window).
  *                                         whisper.cpp's detect_language flag stays false: it means "detect only".
  *   temperature 0                      -> temperature = 0 with the greedy strategy
  *   fallback increment 0.2, 5 fallbacks-> temperature_inc = 0.2. whisper.cpp retries at temperature + k * inc up
@@ -168,15 +169,24 @@ WhisperEngine::LoadResult WhisperEngine::load(
 int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
 {
     whisper_context *context = m_context.get();
+    const auto length = std::min<size_t>(samples.size(), size_t(detectionSeconds) * VoiceActivity::sampleRate);
+    if (length == 0)
+        return -1;
+    // The encoder covers the stretch listened to (50 positions per second), up to 10 s.
+    const int frames
+        = std::min(whisper_n_audio_ctx(context), int(std::ceil(double(length) / VoiceActivity::sampleRate * 50)) + 16);
     if (!m_detectionState) {
         m_detectionState.reset(whisper_init_state(context));
+        m_detectionFrames = 0;
         if (!m_detectionState)
             return -1;
+    }
+    if (frames != m_detectionFrames) {
         // A state keeps the encoder context of its last run. A run over audio too short to recognise (under
         // 100 ms) sets it without encoding anything.
         whisper_full_params prime = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
         prime.language = "en";
-        prime.audio_ctx = detectionSeconds * 50;
+        prime.audio_ctx = frames;
         prime.n_threads = threads;
         prime.print_progress = false;
         prime.print_realtime = false;
@@ -186,10 +196,9 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
             m_detectionState.reset();
             return -1;
         }
+        m_detectionFrames = frames;
     }
-    const auto length = std::min<size_t>(samples.size(), size_t(detectionSeconds) * VoiceActivity::sampleRate);
-    if (length == 0
-        || whisper_pcm_to_mel_with_state(context, m_detectionState.get(), samples.data(), int(length), threads) != 0)
+    if (whisper_pcm_to_mel_with_state(context, m_detectionState.get(), samples.data(), int(length), threads) != 0)
         return -1;
     return whisper_lang_auto_detect_with_state(context, m_detectionState.get(), 0, threads, nullptr);
 }

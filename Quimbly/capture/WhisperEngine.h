@@ -51,9 +51,9 @@ private:
     using ContextPointer = std::unique_ptr<whisper_context, decltype(&whisper_free)>;
     explicit WhisperEngine(ContextPointer context);
     /**
-     * The language spoken at the start of a window, from the first `detectionSeconds` of it; -1 when it cannot
-     * be told. Runs on a whisper state of its own whose encoder only covers that stretch, which costs a third of
-     * the full 30 s encoder pass whisper.cpp's own detection makes.
+     * The language spoken at the start of a window, from the first `detectionSeconds` of it (or the whole window
+     * when shorter); -1 when it cannot be told. Runs on a whisper state of its own whose encoder only covers that
+     * stretch: at most a third of the full 30 s encoder pass whisper.cpp's own detection makes.
      */
     int detectLanguage(std::span<const float> samples, int threads);
     static constexpr int detectionSeconds = 10;
@@ -65,5 +65,6 @@ private:
 
     ContextPointer m_context;
     std::unique_ptr<whisper_state, decltype(&whisper_free_state)> m_detectionState { nullptr, &whisper_free_state };
+    int m_detectionFrames = 0; // the encoder context the detection state is set to
     std::mutex m_mutex; // a whisper_context runs one recognition at a time
 };
