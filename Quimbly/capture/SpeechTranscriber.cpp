@@ -498,14 +498,20 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     if (!m_engine)
         co_return result;
 
-    auto samples = std::make_shared<std::vector<float>>();
-    if (m_source == RecordingSource::systemAudio) {
-        if (m_systemRecorder)
-            *samples = m_systemRecorder->fullSamples();
-    } else if (m_streamTranscriber) {
-        *samples = m_streamTranscriber->samples();
+    // One copy of the recording serves the recognition and then the diarization (the list is shared, not
+    // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
+    QList<float> samples;
+    {
+        std::vector<float> captured;
+        if (m_source == RecordingSource::systemAudio) {
+            if (m_systemRecorder)
+                captured = m_systemRecorder->fullSamples();
+        } else if (m_streamTranscriber) {
+            captured = m_streamTranscriber->takeSamples();
+        }
+        samples = QList<float>(captured.begin(), captured.end());
     }
-    if (qint64(samples->size()) < minimumSamples)
+    if (samples.size() < minimumSamples)
         co_return result;
 
     const std::shared_ptr<SpeechEngine> engine = m_engine;
@@ -522,7 +528,8 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
             Qt::QueuedConnection);
     };
     QFuture<RecognitionOutcome> recognising = EngineThread::run([engine, samples, options, progress] {
-        return engine->transcribeReportingProgress(*samples, options, nullptr, progress);
+        return engine->transcribeReportingProgress(
+            std::span<const float>(samples.constData(), size_t(samples.size())), options, nullptr, progress);
     });
     const RecognitionOutcome outcome = co_await recognising;
     if (!self)
@@ -554,8 +561,7 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     if (segments.isEmpty())
         co_return result; // no segment can become a dialogue line, whoever spoke
 
-    QCoro::Task<QList<SpeakerTurn>> diarizing
-        = m_diarizer->diarize(QList<float>(samples->begin(), samples->end()), sampleRate);
+    QCoro::Task<QList<SpeakerTurn>> diarizing = m_diarizer->diarize(samples, sampleRate);
     const QList<SpeakerTurn> turns = co_await diarizing;
     if (!self)
         co_return result;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <chrono>
+#include <utility>
 
 StreamingTranscriber::StreamingTranscriber(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
     StreamingSettings settings, StateCallback onStateChange)
@@ -59,6 +60,12 @@ std::vector<float> StreamingTranscriber::samples() const
 {
     std::lock_guard lock(m_mutex);
     return m_samples;
+}
+
+std::vector<float> StreamingTranscriber::takeSamples()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_samples, {});
 }
 
 StreamingState StreamingTranscriber::state() const

@@ -66,6 +66,8 @@ public:
 
     /** Every sample received so far. */
     [[nodiscard]] std::vector<float> samples() const;
+    /** Hands over every sample received so far, keeping none (after the transcriber has stopped). */
+    [[nodiscard]] std::vector<float> takeSamples();
     [[nodiscard]] StreamingState state() const;
     /** Seconds of audio covered by confirmed segments. */
     [[nodiscard]] double confirmedEnd() const;

@@ -124,6 +124,9 @@ private Q_SLOTS:
         for (size_t at = 0; at < all.size(); at += 333)
             h.stream->appendSamples(std::span<const float>(all).subspan(at, std::min<size_t>(333, all.size() - at)));
         QCOMPARE(h.stream->samples(), all);
+        // The final pass takes them over: all of them, once.
+        QCOMPARE(h.stream->takeSamples(), all);
+        QVERIFY(h.stream->samples().empty());
     }
 
     void failedRecognitionEndsTheStreamWithItsMessage()
