@@ -1,6 +1,7 @@
 #include "AIStreamParser.h"
 
 #include "AIError.h"
+#include "AIWireFormat.h"
 #include "StrictJson.h"
 
 namespace AIStreamParser {
@@ -31,17 +32,7 @@ Step openAILine(QByteArrayView line)
         const auto choices = StrictJson::optionalArray(chunk, QStringLiteral("choices"), {});
         if (!choices || choices->isEmpty())
             return {};
-        std::optional<QString> content;
-        for (qsizetype i = 0; i < choices->size(); ++i) {
-            const QString path = QStringLiteral("choices[%1]").arg(i);
-            const QJsonObject choice = StrictJson::objectAt(*choices, i, QStringLiteral("choices"));
-            const auto delta = StrictJson::optionalObject(choice, QStringLiteral("delta"), path);
-            const auto text = delta
-                ? StrictJson::optionalString(*delta, QStringLiteral("content"), path + QStringLiteral(".delta"))
-                : std::nullopt;
-            if (i == 0)
-                content = text;
-        }
+        const std::optional<QString> content = AIWireFormat::firstChoiceContent(*choices, QStringLiteral("delta"));
         if (content && !content->isEmpty())
             return { Step::Kind::piece, *content };
     } catch (const AIDecodingError &) {

@@ -137,22 +137,28 @@ AICompletion anthropicCompletion(const QByteArray &body)
     return finish(text, input, output);
 }
 
+std::optional<QString> firstChoiceContent(const QJsonArray &choices, const QString &container)
+{
+    std::optional<QString> first;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const QString path = QStringLiteral("choices[%1]").arg(i);
+        const QJsonObject choice = StrictJson::objectAt(choices, i, QStringLiteral("choices"));
+        const auto holder = StrictJson::optionalObject(choice, container, path);
+        const auto content = holder
+            ? StrictJson::optionalString(*holder, QStringLiteral("content"), path + '.' + container)
+            : std::nullopt;
+        if (i == 0)
+            first = content;
+    }
+    return first;
+}
+
 AICompletion openAICompletion(const QByteArray &body)
 {
     const QJsonObject root = StrictJson::parseObject(body);
     QString text;
-    if (const auto choices = StrictJson::optionalArray(root, QStringLiteral("choices"), {})) {
-        for (qsizetype i = 0; i < choices->size(); ++i) {
-            const QString path = QStringLiteral("choices[%1]").arg(i);
-            const QJsonObject choice = StrictJson::objectAt(*choices, i, QStringLiteral("choices"));
-            const auto message = StrictJson::optionalObject(choice, QStringLiteral("message"), path);
-            const auto content = message
-                ? StrictJson::optionalString(*message, QStringLiteral("content"), path + QStringLiteral(".message"))
-                : std::nullopt;
-            if (i == 0)
-                text = content.value_or(QString());
-        }
-    }
+    if (const auto choices = StrictJson::optionalArray(root, QStringLiteral("choices"), {}))
+        text = firstChoiceContent(*choices, QStringLiteral("message")).value_or(QString());
     const auto usage = StrictJson::optionalObject(root, QStringLiteral("usage"), {});
     const auto tokens = [&](const char *key) -> std::optional<qint64> {
         if (!usage)

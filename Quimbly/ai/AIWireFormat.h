@@ -4,6 +4,7 @@
 #include "AICompletion.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QUrl>
 #include <optional>
@@ -28,6 +29,11 @@ namespace AIWireFormat {
 
 [[nodiscard]] AICompletion anthropicCompletion(const QByteArray &body);
 [[nodiscard]] AICompletion openAICompletion(const QByteArray &body);
+/**
+ * The text of a chat-completions `choices` list: `content` of the first choice's `message` (a whole answer) or
+ * `delta` (a streamed piece), after checking every choice's fields; throws AIDecodingError on a wrong type.
+ */
+[[nodiscard]] std::optional<QString> firstChoiceContent(const QJsonArray &choices, const QString &container);
 [[nodiscard]] AICompletion geminiCompletion(const QByteArray &body);
 
 /** The most useful text of an error body: error.message, error, message, else the body as UTF-8 text. */

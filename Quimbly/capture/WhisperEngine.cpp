@@ -50,6 +50,13 @@ bool abortRequested(void *data)
     return cancel && cancel->load();
 }
 
+/** The encoder context that covers this many samples: 50 positions per second of audio, and a little margin. */
+int encoderFrames(size_t samples)
+{
+    constexpr int framesPerSecond = 50;
+    return int(std::ceil(double(samples) / VoiceActivity::sampleRate * framesPerSecond)) + 16;
+}
+
 bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
 {
     return !abortRequested(data);
@@ -172,9 +179,8 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
     const auto length = std::min<size_t>(samples.size(), size_t(detectionSeconds) * VoiceActivity::sampleRate);
     if (length == 0)
         return -1;
-    // The encoder covers the stretch listened to (50 positions per second), up to 10 s.
-    const int frames
-        = std::min(whisper_n_audio_ctx(context), int(std::ceil(double(length) / VoiceActivity::sampleRate * 50)) + 16);
+    // The encoder covers the stretch listened to, up to 10 s.
+    const int frames = std::min(whisper_n_audio_ctx(context), encoderFrames(length));
     if (!m_detectionState) {
         m_detectionState.reset(whisper_init_state(context));
         m_detectionFrames = 0;
@@ -272,9 +278,8 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
 
     whisper_context *context = m_context.get();
     if (options.fitEncoderToWindow) {
-        // The encoder sees 50 frames per second of audio; a shorter context skips the padding of short windows.
-        constexpr int framesPerSecond = 50;
-        const int frames = int(std::ceil(double(samples.size()) / VoiceActivity::sampleRate * framesPerSecond)) + 16;
+        // A shorter context skips the padding of short windows.
+        const int frames = encoderFrames(samples.size());
         if (frames < whisper_n_audio_ctx(context))
             params.audio_ctx = frames;
     }

@@ -31,11 +31,8 @@ QStringList taskTexts(const Note &note)
 } // namespace
 
 // Keys in the real Secret Service (scripts/with-services), providers played by a loopback server.
-class AIServiceTest : public QObject {
+class AIServiceTest : public QObject, ProviderFixture {
     Q_OBJECT
-
-    FakeProviderServer *server = nullptr;
-    std::unique_ptr<ModelContext> context;
 
     Note *insertedNote(const QString &title, const QString &transcript = {})
     {
@@ -51,20 +48,8 @@ class AIServiceTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        server = startFakeProvider(this);
-        QVERIFY(server);
-        context = ModelContext::openInMemory();
-        QVERIFY(context);
-    }
-
-    void cleanup()
-    {
-        context.reset();
-        delete server;
-        server = nullptr;
-    }
+    void init() { QVERIFY(setUpProvider(this)); }
+    void cleanup() { tearDownProvider(); }
 
     void cleanupTestCase() { storeKeys({}); }
 

@@ -49,11 +49,9 @@ QList<int> sentIndexes(const RecordedRequest &request)
 } // namespace
 
 // Keys in the real Secret Service (scripts/with-services), the provider played by a loopback server.
-class BackgroundInsightsAgentTest : public QObject {
+class BackgroundInsightsAgentTest : public QObject, ProviderFixture {
     Q_OBJECT
 
-    FakeProviderServer *server = nullptr;
-    std::unique_ptr<ModelContext> context;
     const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-1);
 
     /** A saved note created `minutesAgo` before the base time. */
@@ -92,20 +90,8 @@ class BackgroundInsightsAgentTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        server = startFakeProvider(this);
-        QVERIFY(server);
-        context = ModelContext::openInMemory();
-        QVERIFY(context);
-    }
-
-    void cleanup()
-    {
-        context.reset();
-        delete server;
-        server = nullptr;
-    }
+    void init() { QVERIFY(setUpProvider(this)); }
+    void cleanup() { tearDownProvider(); }
 
     void cleanupTestCase() { storeKeys({}); }
 

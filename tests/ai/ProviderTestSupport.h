@@ -6,6 +6,7 @@
 #include "AIProvider.h"
 #include "FakeProviderServer.h"
 #include "KeychainStore.h"
+#include "ModelContext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 
 inline QSettings settings()
 {
@@ -48,6 +50,28 @@ inline FakeProviderServer *startFakeProvider(QObject *parent)
     routeProvidersTo(*server);
     return server;
 }
+
+/**
+ * The fake provider, an OpenAI key and a fresh in-memory store for each test function: a test class derives from
+ * it and calls setUpProvider() in init() and tearDownProvider() in cleanup().
+ */
+struct ProviderFixture {
+    FakeProviderServer *server = nullptr;
+    std::unique_ptr<ModelContext> context;
+
+    [[nodiscard]] bool setUpProvider(QObject *parent)
+    {
+        server = startFakeProvider(parent);
+        context = ModelContext::openInMemory();
+        return server && context;
+    }
+    void tearDownProvider()
+    {
+        context.reset();
+        delete server;
+        server = nullptr;
+    }
+};
 
 /** A chat-completions answer whose content is the given text. */
 inline ScriptedResponse openAIAnswer(const QString &content, int promptTokens = 100, int completionTokens = 7)

@@ -265,6 +265,14 @@ class RecordingSessionEndToEndTest : public QObject {
         });
     }
 
+    /** Every session test runs with both recognisers. */
+    static void addEngineRows()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::newRow("scripted recogniser") << Engine::scripted;
+        QTest::newRow("whisper.cpp, random weights") << Engine::whisper;
+    }
+
     /** Starts recording and waits until the microphone delivers (the first published level trace). */
     bool startRecording(Session &session)
     {
@@ -331,12 +339,7 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
-    void conversationBecomesANote_data()
-    {
-        QTest::addColumn<Engine>("engine");
-        QTest::newRow("scripted recogniser") << Engine::scripted;
-        QTest::newRow("whisper.cpp, random weights") << Engine::whisper;
-    }
+    void conversationBecomesANote_data() { addEngineRows(); }
 
     void conversationBecomesANote()
     {
@@ -459,12 +462,7 @@ private Q_SLOTS:
         QCOMPARE(stored.duration, duration);
     }
 
-    void silenceMakesNoNote_data()
-    {
-        QTest::addColumn<Engine>("engine");
-        QTest::newRow("scripted recogniser") << Engine::scripted;
-        QTest::newRow("whisper.cpp, random weights") << Engine::whisper;
-    }
+    void silenceMakesNoNote_data() { addEngineRows(); }
 
     void silenceMakesNoNote()
     {
