@@ -166,6 +166,9 @@ WhisperEngine::LoadResult WhisperEngine::load(
 
     whisper_context_params params = whisper_context_default_params();
     params.use_gpu = false;
+    // Fused attention: on two cores the encoder runs about 25 % faster (30 s window 5.5-5.9 s -> 4.1-4.4 s), the
+    // decoder's self-attention over a growing token context gains more, and a state needs less memory.
+    params.flash_attn = true;
     ContextPointer context(
         whisper_init_from_file_with_params(QFile::encodeName(path).constData(), params), &whisper_free);
     if (!context)
