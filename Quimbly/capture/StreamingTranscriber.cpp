@@ -91,6 +91,40 @@ bool StreamingTranscriber::isRepetitive(const QString &text, int windowWords, fl
     return compressed > 0 && float(tail.size()) / float(compressed) > ratioThreshold;
 }
 
+StreamingTranscriber::Settled StreamingTranscriber::settleAtPause(const QList<float> &levels, size_t tailStart,
+    size_t passEnd, const QList<SpeechSegment> &unconfirmed, const StreamingSettings &settings)
+{
+    constexpr size_t frame = VoiceActivity::frameLength;
+    const auto pauseFrames = std::max<qsizetype>(1, qsizetype(std::lround(settings.phrasePause * 10)));
+    const auto firstFrame = qsizetype((tailStart + frame - 1) / frame);
+    const auto endFrame = std::min(levels.size(), qsizetype(passEnd / frame));
+    const auto atSeconds = [](size_t sample) { return double(sample) / VoiceActivity::sampleRate; };
+
+    // Latest pause first: the longer the stretch settled, the shorter the next pass.
+    qsizetype runEnd = endFrame;
+    for (qsizetype f = endFrame - 1; f >= firstFrame - 1; --f) {
+        if (f >= firstFrame && levels[f] <= settings.silenceThreshold)
+            continue;
+        const qsizetype runStart = f + 1;
+        if (runEnd - runStart >= pauseFrames) {
+            // Keep a little of the pause before the next phrase; the recogniser likes a lead-in.
+            const size_t pauseStart = size_t(runStart) * frame;
+            const size_t newStart = std::max(pauseStart, size_t(runEnd) * frame - 3 * frame);
+            // Segment times are the recogniser's guess; a segment counts as before the pause when it ends
+            // within 300 ms of its start, as after it when it starts no earlier than that.
+            const double boundary = atSeconds(pauseStart) + 0.3;
+            qsizetype before = 0;
+            while (before < unconfirmed.size() && unconfirmed[before].end <= boundary)
+                ++before;
+            const bool clean = before == unconfirmed.size() || unconfirmed[before].start >= atSeconds(pauseStart) - 0.3;
+            if (clean && newStart > tailStart)
+                return { newStart, before };
+        }
+        runEnd = f;
+    }
+    return { tailStart, 0 };
+}
+
 void StreamingTranscriber::run()
 {
     const auto minimumNewSamples = std::max<size_t>(1, size_t(m_settings.passInterval * VoiceActivity::sampleRate));
@@ -161,6 +195,20 @@ QString StreamingTranscriber::runPass()
                 m_confirmedEndSample = std::min(confirmedEndSample, m_samples.size());
                 segments = segments.last(keep);
             }
+        }
+        const size_t passEnd = tailStart + tail.size();
+        const auto longestTail = size_t(m_settings.maxTailSeconds * VoiceActivity::sampleRate);
+        if (tail.size() > longestTail) {
+            // Nothing settled in a whole window: what the pass read is taken as it is, so the next pass moves on.
+            m_state.confirmedSegments.append(segments);
+            segments.clear();
+            m_confirmedEndSample = std::max(m_confirmedEndSample, tailStart + longestTail);
+        } else if (const Settled settled
+                   = settleAtPause(m_energy, m_confirmedEndSample, passEnd, segments, m_settings);
+                   settled.tailStart > m_confirmedEndSample) {
+            m_state.confirmedSegments.append(segments.first(settled.confirmedSegments));
+            segments = segments.mid(settled.confirmedSegments);
+            m_confirmedEndSample = settled.tailStart;
         }
         m_state.unconfirmedSegments = segments;
     }

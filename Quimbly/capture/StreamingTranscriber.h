@@ -27,6 +27,10 @@ struct StreamingSettings {
     bool useVoiceActivityDetection = true;
     /** Seconds of new audio that start another pass. */
     double passInterval = 1.0;
+    /** Seconds of silence that end a phrase: what was said before such a pause is settled. */
+    double phrasePause = 0.6;
+    /** Longest tail read again by a pass; a longer one is confirmed whole up to this length. */
+    double maxTailSeconds = 30.0;
 };
 
 /** What live recognition knows after a pass; times are seconds from the start of the stream. */
@@ -39,9 +43,12 @@ struct StreamingState {
 
 /**
  * Live recognition of a microphone stream. Keeps every sample it is given; whenever at least a second
- * of new audio has arrived it recognises again everything after the last confirmed segment, confirms
- * all but the last requiredSegmentsForConfirmation segments, and reports the state. Passes run on the
- * transcriber's own thread, never on the caller's.
+ * of new audio has arrived it recognises again everything after the last confirmed segment (the tail),
+ * confirms all but the last requiredSegmentsForConfirmation segments, and reports the state. A phrase
+ * that ended in a pause is settled too: the segments before the pause are confirmed and the tail starts
+ * at the pause, so a pass reads the phrase being spoken rather than everything since the last
+ * confirmation; a tail never grows past maxTailSeconds. Passes run on the transcriber's own thread,
+ * never on the caller's.
  */
 class StreamingTranscriber {
 public:
@@ -74,6 +81,19 @@ public:
 
     /** Whether a segment's text looks like runaway repetition (compression ratio over the threshold). */
     [[nodiscard]] static bool isRepetitive(const QString &text, int windowWords, float ratioThreshold);
+
+    /**
+     * Where the tail may start after a pass over [tailStart, passEnd) that left `unconfirmed` segments (stream
+     * times): after the last pause of the tail that no segment runs across, with every segment before it
+     * confirmed; the tail start itself when there is none. `levels` holds one level per 100 ms frame of the
+     * stream.
+     */
+    struct Settled {
+        size_t tailStart = 0;
+        qsizetype confirmedSegments = 0; // leading segments of `unconfirmed` that are settled
+    };
+    [[nodiscard]] static Settled settleAtPause(const QList<float> &levels, size_t tailStart, size_t passEnd,
+        const QList<SpeechSegment> &unconfirmed, const StreamingSettings &settings);
 
 private:
     void run();

@@ -2,7 +2,10 @@
 #include "ScriptedSpeechEngine.h"
 #include "TestAudio.h"
 
+#include "VoiceActivity.h"
+
 #include <QTest>
+#include <cmath>
 
 class StreamingTranscriberTest : public QObject {
     Q_OBJECT
@@ -14,10 +17,10 @@ private:
         QList<StreamingState> states;
         std::unique_ptr<StreamingTranscriber> stream;
 
-        Harness()
+        explicit Harness(const StreamingSettings &settings = {})
         {
             stream = std::make_unique<StreamingTranscriber>(engine, DecodingOptions::forLanguage(QStringLiteral("en")),
-                StreamingSettings {}, [this](const StreamingState &state) {
+                settings, [this](const StreamingState &state) {
                     std::lock_guard lock(mutex);
                     states.append(state);
                 });
@@ -139,6 +142,94 @@ private Q_SLOTS:
         h.stream->appendSamples(second);
         QVERIFY(QTest::qWaitFor([&] { return finished.isFinished(); }, 5000));
         QCOMPARE(finished.result(), QStringLiteral("decoder exploded"));
+    }
+
+    void settlesAtPhrasePauses_data()
+    {
+        // Levels: one character per 100 ms frame of the stream, 'v' voiced, '.' silent. Segments in stream seconds.
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<double>("tailStart");
+        QTest::addColumn<QList<SpeechSegment>>("segments");
+        QTest::addColumn<double>("settledStart");
+        QTest::addColumn<int>("settledSegments");
+
+        const SpeechSegment a { QStringLiteral("a"), 0.0f, 1.0f };
+        const SpeechSegment b { QStringLiteral("b"), 1.8f, 2.3f };
+        QTest::newRow("no pause") << "vvvvvvvvvvvvvvv" << 0.0 << QList { a } << 0.0 << 0;
+        QTest::newRow("pause too short") << "vvvvvvvvvv.....vvvvv" << 0.0 << QList { a, b } << 0.0 << 0;
+        // The next tail keeps 300 ms of the pause as a lead-in.
+        QTest::newRow("phrase before a pause") << "vvvvvvvvvv........vvvvv" << 0.0 << QList { a, b } << 1.5 << 1;
+        QTest::newRow("nothing recognised") << "vvvvvvvvvv........vvvvv" << 0.0 << QList<SpeechSegment> {} << 1.5 << 0;
+        QTest::newRow("silence up to now settles all") << "vvvvvvvvvv........" << 0.0 << QList { a } << 1.5 << 1;
+        QTest::newRow("a segment across the only pause")
+            << "vvvvvvvvvv........vvvvv" << 0.0 << QList { SpeechSegment { QStringLiteral("ab"), 0.0f, 2.2f } }
+            << 0.0 << 0;
+        QTest::newRow("across the last pause, clean at an earlier one")
+            << "vvvvv.......vvvvv.......vvv" << 0.0
+            << QList { SpeechSegment { QStringLiteral("a"), 0.0f, 0.5f }, SpeechSegment { QStringLiteral("b"), 1.2f, 2.6f } }
+            << 0.9 << 1;
+        QTest::newRow("a pause before the tail does not count")
+            << "..........vvvvv.......vvvv" << 1.0 << QList<SpeechSegment> {} << 1.9 << 0;
+    }
+
+    void settlesAtPhrasePauses()
+    {
+        QFETCH(QString, levels);
+        QFETCH(double, tailStart);
+        QFETCH(QList<SpeechSegment>, segments);
+        QFETCH(double, settledStart);
+        QFETCH(int, settledSegments);
+        QList<float> frames;
+        for (const QChar c : levels)
+            frames.append(c == QLatin1Char('v') ? 0.8f : 0.0f);
+        const auto sample = [](double seconds) { return size_t(std::lround(seconds * VoiceActivity::sampleRate)); };
+        const StreamingTranscriber::Settled settled = StreamingTranscriber::settleAtPause(frames, sample(tailStart),
+            size_t(levels.size()) * VoiceActivity::frameLength, segments, StreamingSettings {});
+        QCOMPARE(settled.tailStart, sample(settledStart));
+        QCOMPARE(settled.confirmedSegments, qsizetype(settledSegments));
+    }
+
+    void nextPassStartsAfterThePause()
+    {
+        // One second of speech, a second of silence, more speech: the speech before the pause is confirmed and
+        // the next pass reads from the end of the pause on (with a 300 ms lead-in), not from the start.
+        Harness h;
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("hello"), 0.1f, 0.9f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("hello"), 0.1f, 0.9f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("there"), 0.3f, 0.8f } }));
+        h.stream->start();
+        QVERIFY(h.feedSecond(true));
+        QVERIFY(h.feedSecond(false));
+        QCOMPARE(texts(h.lastState().confirmedSegments), QStringList { "hello" });
+        QCOMPARE(texts(h.lastState().unconfirmedSegments), QStringList {});
+        QVERIFY(h.feedSecond(true));
+        const auto calls = h.engine->calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls[2].sampleCount, size_t(48000 - 27200));
+        QCOMPARE(texts(h.lastState().confirmedSegments), QStringList { "hello" });
+        QCOMPARE(texts(h.lastState().unconfirmedSegments), QStringList { "there" });
+        QCOMPARE(h.lastState().unconfirmedSegments.first().start, 1.7f + 0.3f);
+    }
+
+    void tailNeverOutgrowsItsLimit()
+    {
+        // Speech without pauses and segments that never confirm: once the tail passes the limit, what the pass
+        // read is confirmed and the next pass starts at the limit.
+        StreamingSettings settings;
+        settings.maxTailSeconds = 2.0;
+        Harness h(settings);
+        for (int i = 0; i < 3; ++i)
+            h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("on"), 0.0f, 0.8f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("and on"), 0.0f, 1.2f } }));
+        h.stream->start();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(h.feedSecond(true));
+        const auto calls = h.engine->calls();
+        QCOMPARE(calls.size(), 4);
+        QCOMPARE(calls[2].sampleCount, size_t(48000));
+        QCOMPARE(calls[3].sampleCount, size_t(64000 - 32000));
+        QCOMPARE(texts(h.lastState().confirmedSegments), QStringList { "on" });
+        QCOMPARE(texts(h.lastState().unconfirmedSegments), QStringList { "and on" });
     }
 
     void repetitionCheck_data()
