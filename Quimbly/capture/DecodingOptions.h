@@ -43,6 +43,24 @@ struct DecodingOptions {
      * windows, at some cost in accuracy. Off unless a caller asks for it.
      */
     bool fitEncoderToWindow = false;
+    /**
+     * Live passes: tokens the decoder may spend per second of audio, on top of a few for the first words (0: no
+     * budget beyond sampleLength). Speech needs a handful per second; a decoder that has lost its way needs the
+     * whole token context. A pass that runs out closes its last segment there, and the next live pass reads that
+     * audio again.
+     */
+    double tokenBudgetPerSecond = 0;
+    /**
+     * Live passes: the encoder runs once per call, over the start of the window; audio after the last segment is
+     * left to the next pass instead of being sought through within this call.
+     */
+    bool singleEncoderPass = false;
+    /**
+     * Live passes: a window that begins with the audio the last language detection listened to keeps that
+     * language until it offers twice as much of it (detection listens to 10 s at most), since passes over a
+     * growing tail would otherwise detect the same language again each time.
+     */
+    bool reuseLanguageDetection = false;
 
     /** The options for a language code; an empty code turns language detection on. */
     [[nodiscard]] static DecodingOptions forLanguage(const QString &code);

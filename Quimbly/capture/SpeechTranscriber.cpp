@@ -115,6 +115,11 @@ DecodingOptions SpeechTranscriber::liveDecodingOptions()
 {
     DecodingOptions options = currentDecodingOptions();
     options.fitEncoderToWindow = true;
+    // A live pass is read again by the next one, so it need not chase a decoder that has lost its way nor seek
+    // through audio the next pass covers anyway.
+    options.tokenBudgetPerSecond = 8;
+    options.singleEncoderPass = true;
+    options.reuseLanguageDetection = true;
     return options;
 }
 
@@ -372,7 +377,9 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
         auto window = std::make_shared<std::vector<float>>(buffered.begin() + windowStart, buffered.end());
         buffered = {};
         const std::shared_ptr<SpeechEngine> engine = m_engine;
-        const DecodingOptions options = liveDecodingOptions();
+        DecodingOptions options = liveDecodingOptions();
+        // A window over 30 s is committed whole (below), so all of it must have been read.
+        options.singleEncoderPass = false;
         // The job is started before it is awaited: temporaries inside a co_await expression are not safe with
         // every compiler we build with.
         QFuture<RecognitionOutcome> recognising = EngineThread::run(

@@ -23,12 +23,16 @@ QString tr(const char *text)
 // asked for as an error, which is no problem of ours.
 thread_local const std::atomic_bool *t_cancel = nullptr;
 
+// Set while a recognition on this thread has closed the encoder for further passes: whisper.cpp reports that stop
+// as an error too.
+thread_local bool t_encoderClosed = false;
+
 void forwardLog(ggml_log_level level, const char *text, void *)
 {
     // whisper.cpp reports every step of a load and a recognition; only its problems are worth keeping.
     if (level != GGML_LOG_LEVEL_ERROR && level != GGML_LOG_LEVEL_WARN)
         return;
-    if (t_cancel && t_cancel->load())
+    if ((t_cancel && t_cancel->load()) || t_encoderClosed)
         qCDebug(lcWhisper, "%s", QByteArray(text).trimmed().constData());
     else
         qCWarning(lcWhisper, "%s", QByteArray(text).trimmed().constData());
@@ -50,6 +54,9 @@ bool abortRequested(void *data)
     return cancel && cancel->load();
 }
 
+/** Encoder positions of a full 30 s window, the same in every Whisper model. */
+constexpr int fullEncoderFrames = 1500;
+
 /** The encoder context that covers this many samples: 50 positions per second of audio, and a little margin. */
 int encoderFrames(size_t samples)
 {
@@ -57,9 +64,25 @@ int encoderFrames(size_t samples)
     return int(std::ceil(double(samples) / VoiceActivity::sampleRate * framesPerSecond)) + 16;
 }
 
+/** Whether whisper.cpp may run the encoder once more within a call: not after a cancel, nor past the passes allowed. */
+struct EncoderGate {
+    const std::atomic_bool *cancel = nullptr;
+    int passesLeft = -1; // -1: as many as the window needs
+};
+
 bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
 {
-    return !abortRequested(data);
+    auto *gate = static_cast<EncoderGate *>(data);
+    if (abortRequested(const_cast<std::atomic_bool *>(gate->cancel)))
+        return false;
+    if (gate->passesLeft == 0) {
+        // whisper.cpp keeps the segments decoded so far and ends the call.
+        t_encoderClosed = true;
+        return false;
+    }
+    if (gate->passesLeft > 0)
+        --gate->passesLeft;
+    return true;
 }
 
 } // namespace
@@ -73,7 +96,9 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *                                         the engine detects the language from the window's first 10 s, or all of
  *                                         a shorter window (detectLanguage), and passes the code it found, so
  *                                         whisper.cpp does not run its own detection (a second full 30 s encoder
- *                                         pass per window).
+ *                                         pass per window). With reuseLanguageDetection (live passes) a window
+ *                                         that begins with the audio of the last detection keeps its language
+ *                                         until it offers twice as much of it.
  *                                         whisper.cpp's detect_language flag stays false: it means "detect only".
  *   temperature 0                      -> temperature = 0 with the greedy strategy
  *   fallback increment 0.2, 5 fallbacks-> temperature_inc = 0.2. whisper.cpp retries at temperature + k * inc up
@@ -111,11 +136,18 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *                                         result. whisper.cpp's own VAD needs a separate model file, so vad = false.
  *   encoder fitted to the window       -> audio_ctx = the window's frames (50 per second) plus 16, when shorter
  *                                         than the model's 1500; off (0, the full 30 s) by default
+ *   token budget per second            -> max_tokens = 16 + budget x the window's seconds, when below the above;
+ *                                         whisper.cpp then closes the segment with a timestamp and ends the decode
+ *   single encoder pass                -> encoder_begin_callback lets the first encoder run through and stops
+ *                                         the call before a second; the segments decoded so far are kept
  */
 WhisperEngine::FullParams::FullParams(const DecodingOptions &options, int maxTokenContext)
     : m_language(
         options.language.isEmpty() || options.detectLanguage ? QByteArrayLiteral("auto") : options.language.toLatin1())
     , m_params(whisper_full_default_params(WHISPER_SAMPLING_GREEDY))
+    , m_maxTokenContext(maxTokenContext)
+    , m_fitEncoder(options.fitEncoderToWindow)
+    , m_tokenBudgetPerSecond(options.tokenBudgetPerSecond)
 {
     auto &p = m_params;
     p.translate = options.task == DecodingOptions::Task::translate;
@@ -150,6 +182,23 @@ WhisperEngine::FullParams::FullParams(const DecodingOptions &options, int maxTok
     p.vad = false;
 }
 
+void WhisperEngine::FullParams::fitToWindow(size_t samples)
+{
+    if (m_fitEncoder) {
+        // A shorter context skips the padding of short windows.
+        const int frames = encoderFrames(samples);
+        m_params.audio_ctx = frames < fullEncoderFrames ? frames : 0;
+    }
+    if (m_tokenBudgetPerSecond > 0) {
+        constexpr int firstWords = 16;
+        const double seconds = double(samples) / VoiceActivity::sampleRate;
+        const int budget = firstWords + int(std::ceil(m_tokenBudgetPerSecond * seconds));
+        const int ceiling = m_params.max_tokens > 0 ? m_params.max_tokens : m_maxTokenContext / 2;
+        if (budget < ceiling)
+            m_params.max_tokens = budget;
+    }
+}
+
 WhisperEngine::WhisperEngine(ContextPointer context)
     : m_context(std::move(context))
 {
@@ -176,12 +225,16 @@ WhisperEngine::LoadResult WhisperEngine::load(
     return { std::unique_ptr<WhisperEngine>(new WhisperEngine(std::move(context))), {} };
 }
 
-int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
+int WhisperEngine::detectLanguage(std::span<const float> samples, int threads, bool reuse)
 {
     whisper_context *context = m_context.get();
     const auto length = std::min<size_t>(samples.size(), size_t(detectionSeconds) * VoiceActivity::sampleRate);
     if (length == 0)
         return -1;
+    const std::vector<float> &heard = m_lastDetection.heard;
+    if (reuse && m_lastDetection.language >= 0 && !heard.empty() && length < 2 * heard.size()
+        && samples.size() >= heard.size() && std::equal(heard.begin(), heard.end(), samples.begin()))
+        return m_lastDetection.language;
     // The encoder covers the stretch listened to, up to 10 s.
     const int frames = std::min(whisper_n_audio_ctx(context), encoderFrames(length));
     if (!m_detectionState) {
@@ -191,8 +244,9 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
             return -1;
     }
     if (frames != m_detectionFrames) {
-        // A state keeps the encoder context of its last run. A run over audio too short to recognise (under
-        // 100 ms) sets it without encoding anything.
+        // A state keeps the encoder context of its last run. whisper.cpp sets it just before the first encoder
+        // pass, so a run stopped at that point sets it without encoding anything. (The audio must be at least
+        // 100 ms long, or the run ends before it gets there.)
         whisper_full_params prime = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
         prime.language = "en";
         prime.audio_ctx = frames;
@@ -200,8 +254,14 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
         prime.print_progress = false;
         prime.print_realtime = false;
         prime.print_timestamps = false;
-        const std::vector<float> blank(VoiceActivity::sampleRate / 20, 0.0f);
-        if (whisper_full_with_state(context, m_detectionState.get(), prime, blank.data(), int(blank.size())) != 0) {
+        EncoderGate closed { nullptr, 0 };
+        prime.encoder_begin_callback = encoderMayBegin;
+        prime.encoder_begin_callback_user_data = &closed;
+        const std::vector<float> blank(VoiceActivity::sampleRate / 5, 0.0f);
+        const int status
+            = whisper_full_with_state(context, m_detectionState.get(), prime, blank.data(), int(blank.size()));
+        t_encoderClosed = false;
+        if (status != 0) {
             m_detectionState.reset();
             return -1;
         }
@@ -209,7 +269,13 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads)
     }
     if (whisper_pcm_to_mel_with_state(context, m_detectionState.get(), samples.data(), int(length), threads) != 0)
         return -1;
-    return whisper_lang_auto_detect_with_state(context, m_detectionState.get(), 0, threads, nullptr);
+    ++m_languageDetections;
+    const int detected = whisper_lang_auto_detect_with_state(context, m_detectionState.get(), 0, threads, nullptr);
+    if (detected >= 0) {
+        m_lastDetection.language = detected;
+        m_lastDetection.heard.assign(samples.begin(), samples.begin() + qsizetype(length));
+    }
+    return detected;
 }
 
 bool WhisperEngine::hasTokenizer() const
@@ -270,8 +336,9 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     void *cancelData = const_cast<std::atomic_bool *>(cancel);
     params.abort_callback = abortRequested;
     params.abort_callback_user_data = cancelData;
+    EncoderGate gate { cancel, options.singleEncoderPass ? 1 : -1 };
     params.encoder_begin_callback = encoderMayBegin;
-    params.encoder_begin_callback_user_data = cancelData;
+    params.encoder_begin_callback_user_data = &gate;
     if (progress) {
         params.progress_callback = [](whisper_context *, whisper_state *, int percent, void *data) {
             (*static_cast<const WindowProgress *>(data))(std::clamp(percent, 0, 100) / 100.0);
@@ -280,15 +347,11 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     }
 
     whisper_context *context = m_context.get();
-    if (options.fitEncoderToWindow) {
-        // A shorter context skips the padding of short windows.
-        const int frames = encoderFrames(samples.size());
-        if (frames < whisper_n_audio_ctx(context))
-            params.audio_ctx = frames;
-    }
+    full.fitToWindow(samples.size());
     t_cancel = cancel;
+    t_encoderClosed = false;
     if (params.language && std::strcmp(params.language, "auto") == 0 && !(cancel && cancel->load())) {
-        const int detected = detectLanguage(samples, params.n_threads);
+        const int detected = detectLanguage(samples, params.n_threads, options.reuseLanguageDetection);
         if (cancel && cancel->load()) {
             t_cancel = nullptr;
             return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
@@ -299,6 +362,7 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     }
     const int status = whisper_full(context, params, samples.data(), int(samples.size()));
     t_cancel = nullptr;
+    t_encoderClosed = false;
     if (cancel && cancel->load())
         return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
     if (status != 0)

@@ -32,12 +32,20 @@ public:
         FullParams(const DecodingOptions &options, int maxTokenContext);
         FullParams(const FullParams &) = delete;
         FullParams &operator=(const FullParams &) = delete;
+        /**
+         * Applies what depends on the window's length: the encoder fitted to it and the token budget, when the
+         * options ask for them.
+         */
+        void fitToWindow(size_t samples);
         [[nodiscard]] const whisper_full_params &params() const { return m_params; }
         whisper_full_params &params() { return m_params; }
 
     private:
         QByteArray m_language;
         whisper_full_params m_params;
+        int m_maxTokenContext;
+        bool m_fitEncoder;
+        double m_tokenBudgetPerSecond;
     };
 
     [[nodiscard]] RecognitionOutcome transcribe(std::span<const float> samples, const DecodingOptions &options,
@@ -45,6 +53,8 @@ public:
     [[nodiscard]] RecognitionOutcome transcribeReportingProgress(std::span<const float> samples,
         const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler &progress) override;
     [[nodiscard]] bool hasTokenizer() const override;
+    /** Language detections run so far (live passes over a growing tail reuse one). */
+    [[nodiscard]] int languageDetections() const { return m_languageDetections.load(); }
     [[nodiscard]] int maxTokenContext() const override;
 
 private:
@@ -55,7 +65,7 @@ private:
      * when shorter); -1 when it cannot be told. Runs on a whisper state of its own whose encoder only covers that
      * stretch: at most a third of the full 30 s encoder pass whisper.cpp's own detection makes.
      */
-    int detectLanguage(std::span<const float> samples, int threads);
+    int detectLanguage(std::span<const float> samples, int threads, bool reuse);
     static constexpr int detectionSeconds = 10;
 
     /** Reports a window's own progress (0 to 1). */
@@ -66,5 +76,11 @@ private:
     ContextPointer m_context;
     std::unique_ptr<whisper_state, decltype(&whisper_free_state)> m_detectionState { nullptr, &whisper_free_state };
     int m_detectionFrames = 0; // the encoder context the detection state is set to
+    /** The last language detected and the audio it was detected from. */
+    struct Detection {
+        int language = -1;
+        std::vector<float> heard;
+    } m_lastDetection;
+    std::atomic_int m_languageDetections = 0;
     std::mutex m_mutex; // a whisper_context runs one recognition at a time
 };

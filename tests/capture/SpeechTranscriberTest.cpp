@@ -325,6 +325,10 @@ private Q_SLOTS:
         QCOMPARE(qint64(first.sampleCount), qint64(seconds * TestAudio::rate));
         QCOMPARE(first.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::none);
         QVERIFY(first.options.fitEncoderToWindow); // a live pass
+        QVERIFY(first.options.tokenBudgetPerSecond > 0);
+        QVERIFY(first.options.reuseLanguageDetection);
+        // A window over 30 s may be committed whole, so the loop's passes read all of it.
+        QVERIFY(!first.options.singleEncoderPass);
         QCOMPARE(recorder->droppedSamples(), dropped);
         if (caption.isEmpty()) {
             QVERIFY(captions.isEmpty());
@@ -407,10 +411,16 @@ private Q_SLOTS:
         const auto calls = h.engine->calls();
         const bool finalPassRan = seconds >= 1.0;
         QCOMPARE(calls.size(), finalPassRan ? 2 : 1);
-        QVERIFY(calls.first().options.fitEncoderToWindow); // the live caption's pass
+        // The live caption's pass: fitted, on a token budget, one encoder pass, the tail's language reused.
+        const DecodingOptions &livePass = calls.first().options;
+        QVERIFY(livePass.fitEncoderToWindow && livePass.tokenBudgetPerSecond > 0 && livePass.singleEncoderPass
+            && livePass.reuseLanguageDetection);
         if (finalPassRan) {
-            QCOMPARE(calls.last().options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
-            QVERIFY(!calls.last().options.fitEncoderToWindow); // the note is made from full windows
+            // The note is made from full windows with every option as for any recognition.
+            const DecodingOptions &final = calls.last().options;
+            QCOMPARE(final.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+            QVERIFY(!final.fitEncoderToWindow && final.tokenBudgetPerSecond == 0 && !final.singleEncoderPass
+                && !final.reuseLanguageDetection);
             QCOMPARE(qint64(calls.last().sampleCount), qint64(speech.size()));
         }
         QCOMPARE(h.diarizations->load(), speakers.isEmpty() ? 0 : 1);

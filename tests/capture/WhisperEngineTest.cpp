@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 class WhisperEngineTest : public QObject {
     Q_OBJECT
@@ -43,6 +44,35 @@ private:
                 qPrintable(
                     QStringLiteral("%1..%2 outside %3..%4").arg(segment.start).arg(segment.end).arg(from).arg(to)));
         }
+    }
+
+    /** Collects the warnings logged while it lives. */
+    class WarningCatcher {
+    public:
+        WarningCatcher()
+        {
+            s_warnings.clear();
+            m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type >= QtWarningMsg)
+                    s_warnings.append(message);
+            });
+        }
+        ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+        WarningCatcher(const WarningCatcher &) = delete;
+        WarningCatcher &operator=(const WarningCatcher &) = delete;
+        [[nodiscard]] QStringList warnings() const { return s_warnings; }
+
+    private:
+        static inline QStringList s_warnings;
+        QtMessageHandler m_previous;
+    };
+
+    static std::vector<float> tone(double seconds, double frequency)
+    {
+        std::vector<float> samples(size_t(seconds * VoiceActivity::sampleRate));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = float(0.3 * std::sin(2 * M_PI * frequency * double(i) / VoiceActivity::sampleRate));
+        return samples;
     }
 
 private Q_SLOTS:
@@ -157,17 +187,128 @@ private Q_SLOTS:
         TestAudio::voice(audio, 2.0);
         const std::atomic_bool cancel = true;
         // A cancellation is asked for, so whisper.cpp's report of the abort is no warning.
-        static QStringList warnings;
-        warnings.clear();
-        const QtMessageHandler previous
-            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-                  if (type >= QtWarningMsg)
-                      warnings.append(message);
-              });
+        const WarningCatcher catcher;
         const RecognitionOutcome outcome = m_engine->transcribe(audio, DecodingOptions(), &cancel);
-        qInstallMessageHandler(previous);
         QVERIFY(!outcome.ok());
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(catcher.warnings(), QStringList());
+    }
+
+    void automaticLanguageRunsWithoutComplaint_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("short window") << 2.0;
+        QTest::newRow("window longer than detection listens") << 14.0;
+    }
+
+    void automaticLanguageRunsWithoutComplaint()
+    {
+        // The detection sets up its encoder context with a run that must not reach whisper.cpp's complaints
+        // (a run over too little audio ends before the context is set, and says so).
+        QFETCH(double, seconds);
+        std::vector<float> audio;
+        TestAudio::voice(audio, seconds);
+        DecodingOptions automatic = DecodingOptions::forLanguage(QString());
+        automatic.temperatureFallbackCount = 0;
+        const WarningCatcher catcher;
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, automatic);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        QCOMPARE(catcher.warnings(), QStringList());
+    }
+
+    void liveDetectionIsReusedForTheSameTail()
+    {
+        // A live pass over a tail that has grown keeps the language found for its start until the tail offers
+        // twice the audio; a tail that starts elsewhere, or a call that does not ask for reuse, is listened to
+        // afresh. Every call still reports the language it was decoded in.
+        DecodingOptions live = DecodingOptions::forLanguage(QString());
+        live.temperatureFallbackCount = 0;
+        live.reuseLanguageDetection = true;
+        DecodingOptions fresh = live;
+        fresh.reuseLanguageDetection = false;
+
+        std::vector<float> start;
+        TestAudio::voice(start, 2.0);
+        std::vector<float> grown = start;
+        TestAudio::voice(grown, 1.5);
+        const std::vector<float> shifted(grown.begin() + 800, grown.end());
+        std::vector<float> doubled = shifted;
+        doubled.insert(doubled.end(), shifted.begin(), shifted.end());
+
+        struct Step {
+            const char *what;
+            const std::vector<float> *audio;
+            const DecodingOptions *options;
+            int detections;
+        };
+        const Step steps[] = {
+            { "first tail", &start, &live, 1 },
+            { "the same tail, grown", &grown, &live, 0 },
+            { "the same tail again", &grown, &live, 0 },
+            { "not asking for reuse", &grown, &fresh, 1 },
+            { "another start", &shifted, &live, 1 },
+            { "twice the audio", &doubled, &live, 1 },
+        };
+        for (const Step &step : steps) {
+            const int before = m_engine->languageDetections();
+            const RecognitionOutcome outcome = m_engine->transcribe(*step.audio, *step.options);
+            QVERIFY2(outcome.ok(), step.what);
+            QCOMPARE(outcome.results.size(), 1);
+            QVERIFY2(whisper_lang_id(outcome.results[0].language.toLatin1().constData()) >= 0, step.what);
+            QVERIFY2(m_engine->languageDetections() - before == step.detections, step.what);
+        }
+    }
+
+    void singleEncoderPassKeepsToTheFirstWindow()
+    {
+        // A live pass reads the start of a long tail once and leaves the rest to the next pass, quietly.
+        std::vector<float> audio;
+        TestAudio::voice(audio, 45.0);
+        DecodingOptions live = DecodingOptions::forLanguage(QStringLiteral("en"));
+        live.temperatureFallbackCount = 0;
+        live.singleEncoderPass = true;
+        const WarningCatcher catcher;
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, live);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        checkSegmentsInside(outcome.allSegments(), 0.0, 30.0);
+        QCOMPARE(catcher.warnings(), QStringList());
+    }
+
+    void windowLengthShapesTheLiveCall_data()
+    {
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<double>("budget");
+        QTest::addColumn<int>("sampleLength"); // 0: none
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("audioContext"); // 0: the full 30 s
+        QTest::addColumn<int>("maxTokens"); // 0: the whole token context
+
+        QTest::newRow("final pass: nothing fitted") << false << 0.0 << 0 << 5.0 << 0 << 0;
+        QTest::newRow("encoder fitted to 5 s") << true << 0.0 << 0 << 5.0 << 266 << 0;
+        QTest::newRow("30 s need the full encoder") << true << 0.0 << 0 << 30.0 << 0 << 0;
+        QTest::newRow("budget over 1 s") << true << 8.0 << 0 << 1.0 << 66 << 24;
+        QTest::newRow("budget over 12.5 s") << true << 8.0 << 0 << 12.5 << 641 << 116;
+        QTest::newRow("budget above the token context") << true << 8.0 << 0 << 30.0 << 0 << 0;
+        QTest::newRow("a smaller sample length stays") << false << 8.0 << 40 << 5.0 << 0 << 40;
+        QTest::newRow("budget below the sample length") << false << 8.0 << 100 << 5.0 << 0 << 56;
+    }
+
+    void windowLengthShapesTheLiveCall()
+    {
+        QFETCH(bool, fit);
+        QFETCH(double, budget);
+        QFETCH(int, sampleLength);
+        QFETCH(double, seconds);
+        QFETCH(int, audioContext);
+        QFETCH(int, maxTokens);
+        DecodingOptions options;
+        options.fitEncoderToWindow = fit;
+        options.tokenBudgetPerSecond = budget;
+        if (sampleLength > 0)
+            options.sampleLength = sampleLength;
+        WhisperEngine::FullParams full(options, 448);
+        full.fitToWindow(size_t(seconds * VoiceActivity::sampleRate));
+        QCOMPARE(full.params().audio_ctx, audioContext);
+        QCOMPARE(full.params().max_tokens, maxTokens);
     }
 
     void languageReachesTheDecodingParameters_data()
