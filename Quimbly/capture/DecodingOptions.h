@@ -61,6 +61,12 @@ struct DecodingOptions {
      * growing tail would otherwise detect the same language again each time.
      */
     bool reuseLanguageDetection = false;
+    /**
+     * With language detection on and voice-activity chunking: the language expected at the start (the one the
+     * live caption heard, say). The first window is then checked against it from its own encoding, like every
+     * later window against the one before, instead of running a detection pass.
+     */
+    QString languageHint;
 
     /** The options for a language code; an empty code turns language detection on. */
     [[nodiscard]] static DecodingOptions forLanguage(const QString &code);

@@ -64,17 +64,48 @@ int encoderFrames(size_t samples)
     return int(std::ceil(double(samples) / VoiceActivity::sampleRate * framesPerSecond)) + 16;
 }
 
-/** Whether whisper.cpp may run the encoder once more within a call: not after a cancel, nor past the passes allowed. */
+/** The language the decoder hears in the state's current encoding: its first step after the start token. */
+int languageOfEncoding(whisper_context *context, whisper_state *state, int threads)
+{
+    const whisper_token start = whisper_token_sot(context);
+    if (whisper_decode_with_state(context, state, &start, 1, 0, threads) != 0)
+        return -1;
+    const float *logits = whisper_get_logits_from_state(state);
+    int best = -1;
+    float bestLogit = -INFINITY;
+    for (int id = 0; id <= whisper_lang_max_id(); ++id) {
+        const float logit = logits[whisper_token_lang(context, id)];
+        if (logit > bestLogit) {
+            bestLogit = logit;
+            best = id;
+        }
+    }
+    return best;
+}
+
+/**
+ * Whether whisper.cpp may run the encoder once more within a call: not after a cancel, nor past the passes allowed.
+ * Asked to, it also hears the language of the call's first encoding before a second one replaces it.
+ */
 struct EncoderGate {
     const std::atomic_bool *cancel = nullptr;
     int passesLeft = -1; // -1: as many as the window needs
+    bool hearLanguage = false;
+    int threads = 1;
+    int runs = 0;
+    whisper_state *state = nullptr;
+    int heardLanguage = -1;
 };
 
-bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
+bool encoderMayBegin(whisper_context *context, whisper_state *state, void *data)
 {
     auto *gate = static_cast<EncoderGate *>(data);
     if (abortRequested(const_cast<std::atomic_bool *>(gate->cancel)))
         return false;
+    gate->state = state;
+    // Between two encoder runs the decoder is idle, and whisper.cpp clears its cache before it decodes again.
+    if (gate->hearLanguage && gate->runs == 1 && gate->heardLanguage < 0)
+        gate->heardLanguage = languageOfEncoding(context, state, gate->threads);
     if (gate->passesLeft == 0) {
         // whisper.cpp keeps the segments decoded so far and ends the call.
         t_encoderClosed = true;
@@ -82,6 +113,7 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
     }
     if (gate->passesLeft > 0)
         --gate->passesLeft;
+    ++gate->runs;
     return true;
 }
 
@@ -98,7 +130,11 @@ bool encoderMayBegin(whisper_context *, whisper_state *, void *data)
  *                                         whisper.cpp does not run its own detection (a second full 30 s encoder
  *                                         pass per window). With reuseLanguageDetection (live passes) a window
  *                                         that begins with the audio of the last detection keeps its language
- *                                         until it offers twice as much of it.
+ *                                         until it offers twice as much of it. The windows of a voice-activity
+ *                                         chunked recording after the first are decoded in the language of the
+ *                                         window before, checked against the window's own encoding (the decoder's
+ *                                         first step, as whisper.cpp's detection does it over a full window); a
+ *                                         window whose language differs is decoded again in the language heard.
  *                                         whisper.cpp's detect_language flag stays false: it means "detect only".
  *   temperature 0                      -> temperature = 0 with the greedy strategy
  *   fallback increment 0.2, 5 fallbacks-> temperature_inc = 0.2. whisper.cpp retries at temperature + k * inc up
@@ -301,7 +337,7 @@ RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const fl
     if (samples.empty())
         return {};
     if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::none) {
-        RecognitionOutcome outcome = transcribeWindow(samples, options, cancel, 0.0, progress);
+        RecognitionOutcome outcome = transcribeWindow(samples, options, cancel, 0.0, progress, nullptr);
         if (progress && outcome.ok())
             progress(1.0);
         return outcome;
@@ -309,6 +345,8 @@ RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const fl
 
     RecognitionOutcome outcome;
     const double total = double(samples.size());
+    // The language of the window before.
+    int language = options.languageHint.isEmpty() ? -1 : whisper_lang_id(options.languageHint.toLatin1().constData());
     for (const auto &chunk : VoiceActivity::chunks(samples, VoiceActivity::silenceThreshold)) {
         const size_t length = chunk.end - chunk.begin;
         WindowProgress windowProgress;
@@ -318,7 +356,7 @@ RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const fl
             windowProgress(0.0);
         }
         RecognitionOutcome part = transcribeWindow(samples.subspan(chunk.begin, length), options, cancel,
-            double(chunk.begin) / VoiceActivity::sampleRate, windowProgress);
+            double(chunk.begin) / VoiceActivity::sampleRate, windowProgress, &language);
         if (!part.ok())
             return part;
         outcome.results.append(part.results);
@@ -329,7 +367,7 @@ RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const fl
 }
 
 RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
-    const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress)
+    const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress, int *carriedLanguage)
 {
     FullParams full(options, maxTokenContext());
     auto &params = full.params();
@@ -350,17 +388,39 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     full.fitToWindow(samples.size());
     t_cancel = cancel;
     t_encoderClosed = false;
+    int language = -1;
     if (params.language && std::strcmp(params.language, "auto") == 0 && !(cancel && cancel->load())) {
-        const int detected = detectLanguage(samples, params.n_threads, options.reuseLanguageDetection);
-        if (cancel && cancel->load()) {
-            t_cancel = nullptr;
-            return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
+        if (carriedLanguage && *carriedLanguage >= 0) {
+            // A window of a recording: decoded in the language of the window before, which is checked against
+            // this window's own encoding once it is there (one decoder step instead of a detection pass).
+            language = *carriedLanguage;
+            gate.hearLanguage = true;
+            gate.threads = params.n_threads;
+        } else {
+            language = detectLanguage(samples, params.n_threads, options.reuseLanguageDetection);
+            if (cancel && cancel->load()) {
+                t_cancel = nullptr;
+                return RecognitionOutcome::failure(tr("Speech recognition was cancelled."));
+            }
         }
         // When the language cannot be told here, whisper.cpp's own detection has its go.
-        if (detected >= 0)
-            params.language = whisper_lang_str(detected);
+        if (language >= 0)
+            params.language = whisper_lang_str(language);
     }
-    const int status = whisper_full(context, params, samples.data(), int(samples.size()));
+    int status = whisper_full(context, params, samples.data(), int(samples.size()));
+    if (status == 0 && gate.hearLanguage && !(cancel && cancel->load())) {
+        // With a single encoder run the state still holds the window's encoding.
+        if (gate.heardLanguage < 0 && gate.runs == 1 && gate.state)
+            gate.heardLanguage = languageOfEncoding(context, gate.state, params.n_threads);
+        if (gate.heardLanguage >= 0 && gate.heardLanguage != language) {
+            // The language changed with this window: decode it again in the one heard. The window's progress has
+            // been reported once already.
+            params.language = whisper_lang_str(gate.heardLanguage);
+            params.progress_callback = nullptr;
+            gate = EncoderGate { cancel, options.singleEncoderPass ? 1 : -1 };
+            status = whisper_full(context, params, samples.data(), int(samples.size()));
+        }
+    }
     t_cancel = nullptr;
     t_encoderClosed = false;
     if (cancel && cancel->load())
@@ -372,8 +432,10 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     const double duration = double(samples.size()) / VoiceActivity::sampleRate;
     RecognitionResult result;
     const int languageId = whisper_full_lang_id(context);
-    const char *language = languageId >= 0 ? whisper_lang_str(languageId) : nullptr;
-    result.language = language ? QString::fromLatin1(language) : options.language;
+    const char *code = languageId >= 0 ? whisper_lang_str(languageId) : nullptr;
+    result.language = code ? QString::fromLatin1(code) : options.language;
+    if (carriedLanguage && languageId >= 0)
+        *carriedLanguage = languageId;
     const int count = whisper_full_n_segments(context);
     for (int i = 0; i < count; ++i) {
         const double t0 = std::clamp(whisper_full_get_segment_t0(context, i) * 0.01, 0.0, duration);

@@ -70,8 +70,12 @@ private:
 
     /** Reports a window's own progress (0 to 1). */
     using WindowProgress = std::function<void(double)>;
+    /**
+     * One window, whisper.cpp's way. With automatic language, `carriedLanguage` (when given) holds the language of
+     * the window before (-1 for none) and receives this window's.
+     */
     RecognitionOutcome transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
-        const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress = {});
+        const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress, int *carriedLanguage);
 
     ContextPointer m_context;
     std::unique_ptr<whisper_state, decltype(&whisper_free_state)> m_detectionState { nullptr, &whisper_free_state };

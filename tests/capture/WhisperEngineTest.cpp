@@ -151,6 +151,60 @@ private Q_SLOTS:
         QVERIFY(std::any_of(progress.begin(), progress.end(), [](double p) { return p > 0.3 && p < 0.9; }));
     }
 
+    void windowsOfARecordingCarryTheLanguage_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("detections");
+        QTest::newRow("first window detected") << QString() << 1;
+        // The model hears its usual language, not German: the first window is decoded again in the one heard.
+        QTest::newRow("a hint the first window contradicts") << QStringLiteral("de") << 0;
+    }
+
+    void windowsOfARecordingCarryTheLanguage()
+    {
+        QFETCH(QString, hint);
+        QFETCH(int, detections);
+        // Only the first window of a chunked recording runs a detection pass; each later one is decoded in the
+        // language of the window before, checked against its own encoding. Either way every window reads exactly
+        // as a recognition told the language it reports.
+        std::vector<float> audio;
+        TestAudio::voice(audio, 20.0);
+        TestAudio::silence(audio, 5.0);
+        TestAudio::voice(audio, 15.0, 0.05f);
+        TestAudio::silence(audio, 5.0);
+        TestAudio::voice(audio, 12.0, 0.6f);
+        DecodingOptions automatic = DecodingOptions::forLanguage(QString());
+        automatic.temperatureFallbackCount = 0;
+        automatic.chunkingStrategy = DecodingOptions::ChunkingStrategy::voiceActivity;
+        automatic.languageHint = hint;
+
+        const int before = m_engine->languageDetections();
+        const RecognitionOutcome outcome = m_engine->transcribe(audio, automatic);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        QCOMPARE(m_engine->languageDetections() - before, detections);
+        const auto chunks = VoiceActivity::chunks(audio, VoiceActivity::silenceThreshold);
+        QCOMPARE(outcome.results.size(), qsizetype(chunks.size()));
+        QCOMPARE(outcome.results.size(), 3);
+        for (qsizetype i = 0; i < outcome.results.size(); ++i) {
+            const RecognitionResult &result = outcome.results[i];
+            QVERIFY(whisper_lang_id(result.language.toLatin1().constData()) >= 0);
+            QVERIFY(result.language != hint);
+            DecodingOptions told = DecodingOptions::forLanguage(result.language);
+            told.temperatureFallbackCount = 0;
+            const std::span<const float> window
+                = std::span<const float>(audio).subspan(chunks[size_t(i)].begin, chunks[size_t(i)].end - chunks[size_t(i)].begin);
+            const RecognitionOutcome alone = m_engine->transcribe(window, told);
+            QVERIFY(alone.ok());
+            const QList<SpeechSegment> expected = alone.allSegments();
+            QCOMPARE(result.segments.size(), expected.size());
+            const double offset = double(chunks[size_t(i)].begin) / VoiceActivity::sampleRate;
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                QCOMPARE(result.segments[k].text, expected[k].text);
+                QCOMPARE(qRound(result.segments[k].start * 100), qRound((expected[k].start + offset) * 100));
+            }
+        }
+    }
+
     void automaticLanguageDrivesTheDecoding()
     {
         // Whatever language the detection finds is the one the window is decoded in: the same text and times as
