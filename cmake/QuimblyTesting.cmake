@@ -12,4 +12,8 @@ function(quimbly_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}")
+  # Tests with audio share the one test sound server and its microphone: one at a time, even under ctest -j.
+  if("audio" IN_LIST T_LABELS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK test_sound_server)
+  endif()
 endfunction()
