@@ -94,6 +94,14 @@ private:
 /** Passes every call on to another engine and counts the live passes and final passes it saw. */
 class ObservedEngine : public SpeechEngine {
 public:
+    struct Seen {
+        int livePasses = 0;
+        int finalPasses = 0;
+        size_t finalSamples = 0; ///< samples the last final pass was given
+        qsizetype finalResults = 0; ///< windows (stretches of voice) the last final pass answered for
+        QString finalError;
+    };
+
     explicit ObservedEngine(std::shared_ptr<SpeechEngine> inner)
         : m_inner(std::move(inner))
     {
@@ -105,54 +113,28 @@ public:
         RecognitionOutcome outcome = m_inner->transcribe(samples, options, cancel);
         std::lock_guard lock(m_mutex);
         if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::voiceActivity) {
-            ++m_finalPasses;
-            m_finalSamples = samples.size();
-            m_finalResults = outcome.results.size();
-            m_finalError = outcome.error;
+            ++m_seen.finalPasses;
+            m_seen.finalSamples = samples.size();
+            m_seen.finalResults = outcome.results.size();
+            m_seen.finalError = outcome.error;
         } else {
-            ++m_livePasses;
+            ++m_seen.livePasses;
         }
         return outcome;
     }
     bool hasTokenizer() const override { return m_inner->hasTokenizer(); }
     int maxTokenContext() const override { return m_inner->maxTokenContext(); }
 
-    [[nodiscard]] int livePasses() const
+    [[nodiscard]] Seen seen() const
     {
         std::lock_guard lock(m_mutex);
-        return m_livePasses;
-    }
-    [[nodiscard]] int finalPasses() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_finalPasses;
-    }
-    /** Samples the last final pass was given. */
-    [[nodiscard]] size_t finalSamples() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_finalSamples;
-    }
-    /** Recognition windows (stretches of voice) the last final pass answered for. */
-    [[nodiscard]] qsizetype finalResults() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_finalResults;
-    }
-    [[nodiscard]] QString finalError() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_finalError;
+        return m_seen;
     }
 
 private:
     const std::shared_ptr<SpeechEngine> m_inner;
     mutable std::mutex m_mutex;
-    int m_livePasses = 0;
-    int m_finalPasses = 0;
-    size_t m_finalSamples = 0;
-    qsizetype m_finalResults = 0;
-    QString m_finalError;
+    Seen m_seen;
 };
 
 enum class Engine { scripted, whisper };
@@ -399,12 +381,12 @@ private Q_SLOTS:
 
         // The speech reached live recognition, and the final pass had all of it.
         QVERIFY(session.engine);
-        QVERIFY(session.engine->livePasses() >= 1);
-        QCOMPARE(session.engine->finalPasses(), 1);
-        QVERIFY2(session.engine->finalSamples() >= m_conversation.size(),
-            qPrintable(QString::number(session.engine->finalSamples())));
-        QVERIFY(session.engine->finalResults() >= 1);
-        QCOMPARE(session.engine->finalError(), QString());
+        const ObservedEngine::Seen seen = session.engine->seen();
+        QVERIFY(seen.livePasses >= 1);
+        QCOMPARE(seen.finalPasses, 1);
+        QVERIFY2(seen.finalSamples >= m_conversation.size(), qPrintable(QString::number(seen.finalSamples)));
+        QVERIFY(seen.finalResults >= 1);
+        QCOMPARE(seen.finalError, QString());
 
         // The store on disk holds exactly what finish() returned.
         const Stored stored = readBack(libraryPath);
@@ -494,10 +476,11 @@ private Q_SLOTS:
         QCOMPARE(readBack(libraryPath).notes, 0);
         // Without voice live recognition never ran; the final pass looked at the audio and found nothing.
         QVERIFY(session.engine);
-        QCOMPARE(session.engine->livePasses(), 0);
-        QCOMPARE(session.engine->finalPasses(), 1);
-        QCOMPARE(session.engine->finalResults(), 0);
-        QCOMPARE(session.engine->finalError(), QString());
+        const ObservedEngine::Seen seen = session.engine->seen();
+        QCOMPARE(seen.livePasses, 0);
+        QCOMPARE(seen.finalPasses, 1);
+        QCOMPARE(seen.finalResults, 0);
+        QCOMPARE(seen.finalError, QString());
     }
 };
 
