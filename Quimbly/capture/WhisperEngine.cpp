@@ -306,7 +306,9 @@ int WhisperEngine::detectLanguage(std::span<const float> samples, int threads, b
     if (whisper_pcm_to_mel_with_state(context, m_detectionState.get(), samples.data(), int(length), threads) != 0)
         return -1;
     ++m_languageDetections;
-    const int detected = whisper_lang_auto_detect_with_state(context, m_detectionState.get(), 0, threads, nullptr);
+    if (whisper_encode_with_state(context, m_detectionState.get(), 0, threads) != 0)
+        return -1;
+    const int detected = languageOfEncoding(context, m_detectionState.get(), threads);
     if (detected >= 0) {
         m_lastDetection.language = detected;
         m_lastDetection.heard.assign(samples.begin(), samples.begin() + qsizetype(length));
@@ -374,7 +376,8 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
     void *cancelData = const_cast<std::atomic_bool *>(cancel);
     params.abort_callback = abortRequested;
     params.abort_callback_user_data = cancelData;
-    EncoderGate gate { cancel, options.singleEncoderPass ? 1 : -1 };
+    const int encoderPasses = options.singleEncoderPass ? 1 : -1;
+    EncoderGate gate { cancel, encoderPasses };
     params.encoder_begin_callback = encoderMayBegin;
     params.encoder_begin_callback_user_data = &gate;
     if (progress) {
@@ -417,7 +420,7 @@ RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> sample
             // been reported once already.
             params.language = whisper_lang_str(gate.heardLanguage);
             params.progress_callback = nullptr;
-            gate = EncoderGate { cancel, options.singleEncoderPass ? 1 : -1 };
+            gate = EncoderGate { cancel, encoderPasses };
             status = whisper_full(context, params, samples.data(), int(samples.size()));
         }
     }
