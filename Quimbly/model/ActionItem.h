@@ -56,6 +56,7 @@ private:
     friend class Note;
 Q_MOC_INCLUDE("Note.h")
     friend class ModelContext;
+    friend struct ActionItemTable;
 
     QString m_text;
     bool m_isDone = false;

@@ -42,7 +42,7 @@ Q_SIGNALS:
     void noteRefsChanged();
 
 private:
-    friend class ModelContext;
+    friend struct InsightTable;
 
     QString m_kindRaw;
     QString m_title;

@@ -7,7 +7,8 @@ namespace LibraryOperations {
 namespace {
 void saveIgnoringFailure(ModelContext &context)
 {
-    // A failed save leaves the change pending in memory; the next successful save writes it.
+    // A failed save leaves the change pending in memory and the next successful save writes it; the context's
+    // saveFailed() tells the window.
     (void)context.save();
 }
 

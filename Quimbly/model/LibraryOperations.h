@@ -6,7 +6,8 @@ class ActionItem;
 
 /**
  * What screens do to the library: trash, restore, permanent deletion, emptying the trash and erasing
- * everything. Each ends with one save; a failed save is dropped and the change goes out with the next one.
+ * everything. Each ends with one save; a failed save is reported by the context's saveFailed() and the change
+ * goes out with the next one.
  */
 namespace LibraryOperations {
 void moveToTrash(ModelContext &context, Note *note);

@@ -1,34 +1,45 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QUuid>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ActionItem.h"
+#include "ChangeTracker.h"
+#include "IdentityMap.h"
 #include "Insight.h"
 #include "Note.h"
+#include "SaveChanges.h"
+#include "SqliteConnection.h"
+#include "SqliteStatement.h"
+#include "StoreError.h"
+#include "StoreSchema.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
-/** What one save wrote: the records inserted, changed and permanently deleted. */
-struct SaveChanges {
-    QList<Record *> inserted;
-    QList<Record *> updated;
-    QList<Record *> deleted;
-
-    [[nodiscard]] bool isEmpty() const { return inserted.isEmpty() && updated.isEmpty() && deleted.isEmpty(); }
-};
+class StoreWriter;
 
 /** Which records of one type to fetch, in which order, and how many. */
 template <typename T> struct FetchDescriptor {
     std::function<bool(const T &)> predicate; ///< all records when empty
     std::function<bool(const T &, const T &)> sortBy; ///< "comes before"; stored order when empty (stable)
     int limit = -1; ///< no limit when negative
+};
+
+/** What save() did: true when everything pending was written, otherwise the error that kept it pending. */
+class SaveResult {
+public:
+    SaveResult() = default;
+    explicit SaveResult(StoreError error)
+        : m_error(std::move(error))
+    {
+    }
+    explicit operator bool() const { return !m_error; }
+    [[nodiscard]] const std::optional<StoreError> &error() const { return m_error; }
+
+private:
+    std::optional<StoreError> m_error;
 };
 
 /**
@@ -39,7 +50,7 @@ template <typename T> struct FetchDescriptor {
 class ModelContext : public QObject {
     Q_OBJECT
 public:
-    static constexpr auto schemaVersion = "1.0.0";
+    static constexpr auto schemaVersion = StoreSchema::version;
 
     /** Opens (or creates) the store at filePath; null with *error when it cannot be used. */
     [[nodiscard]] static std::unique_ptr<ModelContext> open(const QString &filePath, QString *error = nullptr);
@@ -53,14 +64,17 @@ public:
     bool insert(Record *record);
     /** Removes the record at the next save; a note takes its tasks with it. */
     void remove(Record *record);
-    /** Writes every pending change in one transaction; on failure nothing is written and the changes stay pending. */
-    bool save(QString *error = nullptr);
-    [[nodiscard]] bool hasChanges() const;
+    /**
+     * Writes every pending change in one transaction. On failure nothing is written, the changes stay pending for
+     * the next save, saveFailed() tells whoever shows it, and *error gets the error's description.
+     */
+    SaveResult save(QString *error = nullptr);
+    [[nodiscard]] bool hasChanges() const { return m_changes.hasChanges(); }
 
     template <typename T> [[nodiscard]] QList<T *> fetch(const FetchDescriptor<T> &descriptor = {}) const
     {
         QList<T *> result;
-        for (T *record : all<T>())
+        for (T *record : m_records.all<T>())
             if (!descriptor.predicate || descriptor.predicate(*record))
                 result.append(record);
         if (descriptor.sortBy)
@@ -72,53 +86,45 @@ public:
     }
     template <typename T> [[nodiscard]] qsizetype fetchCount(const std::function<bool(const T &)> &predicate = {}) const
     {
+        const auto &records = m_records.all<T>();
         if (!predicate)
-            return all<T>().size();
-        return std::count_if(all<T>().begin(), all<T>().end(), [&predicate](const T *r) { return predicate(*r); });
+            return records.size();
+        return std::count_if(records.begin(), records.end(), [&predicate](const T *r) { return predicate(*r); });
     }
-    [[nodiscard]] Record *record(const QUuid &id) const { return m_byId.value(id); }
-    template <typename T> [[nodiscard]] T *find(const QUuid &id) const { return qobject_cast<T *>(record(id)); }
+    [[nodiscard]] Record *record(const QUuid &id) const { return m_records.record(id); }
+    template <typename T> [[nodiscard]] T *find(const QUuid &id) const { return m_records.find<T>(id); }
 
 Q_SIGNALS:
     /** Before a save writes; handlers may still change the records being saved. */
     void willSave(const SaveChanges &changes);
     /** After a save committed. Deleted records are destroyed once this returns to the event loop. */
     void didSave(const SaveChanges &changes);
+    /** A save wrote nothing; its changes are still pending. */
+    void saveFailed(const StoreError &error);
+    /**
+     * The note's transcript or dialogue could not be read from the store. The note shows it empty, keeps trying on
+     * later reads, and no save writes over the stored copy until it is read or replaced. Once per note until read.
+     */
+    void noteBodyUnreadable(Note *note, const StoreError &error);
 
 private:
     friend class Record;
     friend class Note;
 
-    ModelContext(sqlite3 *db, QString filePath);
-    [[nodiscard]] bool createOrCheckSchema(QString *error);
-    [[nodiscard]] bool load(QString *error);
+    ModelContext(SqliteConnection connection, QString filePath);
+    template <typename Table> [[nodiscard]] std::optional<QString> loadTable();
     void adopt(Record *record);
-    void recordDidChange(Record *record);
+    void recordDidChange(Record *record) { m_changes.changed(record); }
     void forget(Record *record);
     void loadBody(Note *note);
-    [[nodiscard]] SaveChanges pendingChanges() const;
-    [[nodiscard]] bool write(const SaveChanges &changes, QString *error);
+    void reportUnreadableBody(Note *note, const QString &reason);
 
-    template <typename T> [[nodiscard]] const QList<T *> &all() const
-    {
-        if constexpr (std::is_same_v<T, Note>)
-            return m_notes;
-        else if constexpr (std::is_same_v<T, ActionItem>)
-            return m_actions;
-        else
-            return m_insights;
-    }
-
-    sqlite3 *m_db;
-    sqlite3_stmt *m_bodyStatement = nullptr;
+    // Declared first: the statements below finalize before the connection closes.
+    SqliteConnection m_connection;
     QString m_filePath;
-    QList<Note *> m_notes;
-    QList<ActionItem *> m_actions;
-    QList<Insight *> m_insights;
-    QHash<QUuid, Record *> m_byId;
-    QList<Record *> m_inserted;
-    QList<Record *> m_updated;
-    QSet<Record *> m_insertedSet;
-    QSet<Record *> m_updatedSet;
-    QList<Record *> m_deleted;
+    IdentityMap m_records;
+    ChangeTracker m_changes;
+    std::unique_ptr<StoreWriter> m_writer;
+    SqliteStatement m_bodyStatement;
+    QSet<QUuid> m_unreadableBodies;
 };

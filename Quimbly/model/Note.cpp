@@ -62,9 +62,8 @@ QString Note::transcript() const
 
 void Note::ensureBody() const
 {
-    if (m_bodyLoaded)
+    if (m_transcriptLoaded && m_dialogueLoaded)
         return;
-    m_bodyLoaded = true;
     if (auto *context = modelContext())
         context->loadBody(const_cast<Note *>(this));
 }
@@ -72,6 +71,8 @@ void Note::ensureBody() const
 void Note::setTranscript(const QString &transcript)
 {
     ensureBody();
+    // Even when the stored one could not be read, the transcript given here is the one to keep.
+    m_transcriptLoaded = true;
     if (assign(m_transcript, transcript, &Note::transcriptChanged))
         Q_EMIT previewChanged();
 }
@@ -84,11 +85,20 @@ const QList<DialogueLine> &Note::dialogue() const
         QJsonParseError parseError {};
         const auto document = QJsonDocument::fromJson(m_dialogueJson, &parseError);
         auto lines = document.isArray() ? DialogueLine::fromJsonArray(document.array(), &error) : std::nullopt;
-        if (!lines && !m_dialogueJson.isEmpty())
-            qCWarning(lcNote) << "stored dialogue of note" << id() << "could not be read:"
-                              << (error.isEmpty() ? parseError.errorString() : error);
         m_dialogue = lines.value_or(QList<DialogueLine> {});
-        m_dialogueJson.clear();
+        if (lines || m_dialogueJson.isEmpty()) {
+            m_dialogueJson.clear();
+        } else {
+            // The stored JSON stays as read, so that saving the note does not replace it with an empty dialogue.
+            if (error.isEmpty())
+                error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                     : QStringLiteral("not a list");
+            const auto reason = QStringLiteral("the stored dialogue is not valid: %1").arg(error);
+            if (auto *context = modelContext())
+                context->reportUnreadableBody(const_cast<Note *>(this), reason);
+            else
+                qCWarning(lcNote) << "the dialogue of note" << id() << "could not be read:" << reason;
+        }
     }
     return *m_dialogue;
 }
@@ -96,6 +106,7 @@ const QList<DialogueLine> &Note::dialogue() const
 void Note::setDialogue(const QList<DialogueLine> &dialogue)
 {
     ensureBody();
+    m_dialogueLoaded = true;
     if (m_dialogue && *m_dialogue == dialogue)
         return;
     m_dialogue = dialogue;
@@ -113,7 +124,12 @@ void Note::setDialogueJson(const QByteArray &json)
 QByteArray Note::dialogueJson() const
 {
     ensureBody();
-    if (!m_dialogue)
+    return storedDialogueJson();
+}
+
+QByteArray Note::storedDialogueJson() const
+{
+    if (!m_dialogue || !m_dialogueJson.isEmpty())
         return m_dialogueJson;
     return QJsonDocument(DialogueLine::toJsonArray(*m_dialogue)).toJson(QJsonDocument::Compact);
 }

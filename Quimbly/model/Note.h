@@ -104,6 +104,8 @@ Q_SIGNALS:
 private:
     friend class ActionItem;
     friend class ModelContext;
+    friend struct NoteTable;
+    friend struct ActionItemTable;
 
     [[nodiscard]] QVariantList dialogueVariant() const;
     [[nodiscard]] QVariantMap speakerNamesVariant() const;
@@ -111,14 +113,20 @@ private:
     [[nodiscard]] QVariant detectedLanguageVariant() const;
     /** Keeps the stored JSON and decodes it on first use (opening a large library stays fast). */
     void setDialogueJson(const QByteArray &json);
-    /** Transcript and dialogue are read from the store on first use (opening a large library stays fast). */
+    /** The dialogue as it is to be stored; JSON that could not be decoded is kept as it was read. */
+    [[nodiscard]] QByteArray storedDialogueJson() const;
+    /**
+     * Transcript and dialogue are read from the store on first use (opening a large library stays fast). A part
+     * that cannot be read stays unloaded: it reads as empty, and saves leave the stored copy alone.
+     */
     void ensureBody() const;
     void attachAction(ActionItem *action);
     void detachAction(ActionItem *action);
 
     QString m_title;
     QString m_transcript;
-    mutable bool m_bodyLoaded = true;
+    mutable bool m_transcriptLoaded = true;
+    mutable bool m_dialogueLoaded = true;
     mutable std::optional<QList<DialogueLine>> m_dialogue;
     mutable QByteArray m_dialogueJson;
     QMap<QString, QString> m_speakerNames;

@@ -68,6 +68,9 @@ protected:
 
 private:
     friend class ModelContext;
+    friend struct NoteTable;
+    friend struct ActionItemTable;
+    friend struct InsightTable;
 
     QUuid m_id;
     QDateTime m_createdAt;
