@@ -147,9 +147,10 @@ void ModelContext::loadBody(Note *note)
     } else {
         m_bodyStatement.bind(1, note->id());
         if (m_bodyStatement.step()) {
-            const auto unreadable = RecordTable<NoteTable>::readBody(m_bodyStatement, *note, m_records);
-            if (!unreadable.isEmpty())
-                failure = QStringLiteral("the stored %1 is not valid text").arg(unreadable.join(QLatin1String(", ")));
+            QStringList reasons;
+            for (const auto &column : RecordTable<NoteTable>::readBody(m_bodyStatement, *note, m_records))
+                reasons.append(QStringLiteral("the stored %1 is not valid text").arg(column));
+            failure = reasons.join(QLatin1String("; "));
         } else {
             failure = m_bodyStatement.error() ? m_bodyStatement.error()->message
                                               : QStringLiteral("the note is no longer in the store");

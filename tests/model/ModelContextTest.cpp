@@ -1,7 +1,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include "ModelContext.h"
 
@@ -23,6 +25,49 @@ void runSql(const QString &path, const char *sql)
     sqlite3_close(db);
     QVERIFY2(rc == SQLITE_OK, qPrintable(error));
 }
+
+// The first column of the first row, as text, through a second connection.
+QByteArray queryValue(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    QByteArray value;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+QStringList titles(const ModelContext &context)
+{
+    QStringList list;
+    for (auto *note : context.fetch<Note>())
+        list.append(note->title());
+    list.sort();
+    return list;
+}
+
+// While it lives, no file of this process can grow: writes fail the way they do on a full disk.
+class FileWritesRefused {
+public:
+    FileWritesRefused()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileWritesRefused() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileWritesRefused(const FileWritesRefused &) = delete;
+    FileWritesRefused &operator=(const FileWritesRefused &) = delete;
+
+private:
+    rlimit m_saved {};
+};
 
 QStringList ids(const QList<Record *> &records)
 {
@@ -240,6 +285,155 @@ private Q_SLOTS:
         QCOMPARE(context->fetch<Note>().first()->title(), QStringLiteral("after"));
     }
 
+    void failedSaveReachesWhoeverShowsIt()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("default.store"));
+        auto context = ModelContext::open(path);
+        auto *kept = makeNote("kept");
+        context->insert(kept);
+        QVERIFY(context->save());
+
+        // GIVEN a rename and a new note, WHEN the disk takes no more writes
+        kept->setTitle("renamed");
+        context->insert(makeNote("added"));
+        QSignalSpy failures(context.get(), &ModelContext::saveFailed);
+        QSignalSpy didSave(context.get(), &ModelContext::didSave);
+        QString error;
+        SaveResult result;
+        {
+            FileWritesRefused full;
+            result = context->save(&error);
+        }
+        // THEN the save says so with a text for the user, and keeps the changes
+        QVERIFY(!result);
+        QVERIFY(result.error());
+        QCOMPARE(result.error()->kind(), StoreError::Kind::saveFailed);
+        QCOMPARE(failures.count(), 1);
+        const auto reported = failures.first().first().value<StoreError>();
+        QCOMPARE(reported.description(), result.error()->description());
+        QCOMPARE(error, reported.description());
+        QVERIFY2(reported.description().startsWith("Your changes couldn't be saved ("), qPrintable(error));
+        QVERIFY2(!reported.reason().isEmpty() && error.contains(reported.reason()), qPrintable(error));
+        QCOMPARE(didSave.count(), 0);
+        QVERIFY(context->hasChanges());
+        {
+            // What was saved before is still there for anyone who opens the store.
+            auto other = ModelContext::open(path);
+            QVERIFY(other);
+            QCOMPARE(titles(*other), QStringList { "kept" });
+        }
+
+        // Once the disk takes writes again, the next save writes everything.
+        QVERIFY(context->save());
+        QCOMPARE(failures.count(), 1);
+        context.reset();
+        context = ModelContext::open(path);
+        QCOMPARE(titles(*context), (QStringList { "added", "renamed" }));
+    }
+
+    void unreadableBodyIsLeftAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<QString>("unreadablePart");
+        QTest::newRow("transcript stored as bytes")
+            << QByteArray("UPDATE notes SET transcript = CAST(transcript AS BLOB);") << "transcript";
+        QTest::newRow("transcript not UTF-8")
+            << QByteArray("UPDATE notes SET transcript = CAST(x'53746f726564ff' AS TEXT);") << "transcript";
+        QTest::newRow("dialogue stored as bytes")
+            << QByteArray("UPDATE notes SET dialogue = CAST(dialogue AS BLOB);") << "dialogue";
+        QTest::newRow("dialogue not JSON") << QByteArray("UPDATE notes SET dialogue = '[{\"id\": ';") << "dialogue";
+        QTest::newRow("dialogue line without its end")
+            << QByteArray("UPDATE notes SET dialogue = '[{\"id\":\"7d1b7f4e-5a0e-4a8e-9d55-0c3b1d2e3f40\","
+                          "\"speakerId\":\"S1\",\"text\":\"Hi\",\"start\":0}]';")
+            << "dialogue";
+    }
+    void unreadableBodyIsLeftAsStored()
+    {
+        QFETCH(QByteArray, sql);
+        QFETCH(QString, unreadablePart);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("default.store"));
+        const DialogueLine line { QUuid::createUuid(), "S1", "Stored line.", 0, 2 };
+        {
+            auto context = ModelContext::open(path);
+            auto *note = makeNote("Standup");
+            note->setDialogue({ line });
+            context->insert(note);
+            QVERIFY(context->save());
+        }
+        runSql(path, sql.constData());
+        const auto storedBody = queryValue(path, "SELECT quote(transcript) || quote(dialogue) FROM notes");
+
+        // GIVEN a note whose transcript or dialogue cannot be read, WHEN it is shown
+        auto context = ModelContext::open(path);
+        QSignalSpy unreadable(context.get(), &ModelContext::noteBodyUnreadable);
+        auto *note = context->fetch<Note>().first();
+        const bool transcriptReadable = unreadablePart != QLatin1String("transcript");
+        QCOMPARE(note->transcript(), transcriptReadable ? QStringLiteral("Some words.") : QString());
+        QCOMPARE(note->dialogue(), transcriptReadable ? QList<DialogueLine>() : QList<DialogueLine> { line });
+        // THEN the user is told once, naming the note
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.first().at(0).value<Note *>(), note);
+        const auto error = unreadable.first().at(1).value<StoreError>();
+        QCOMPARE(error.kind(), StoreError::Kind::bodyUnreadable);
+        QVERIFY2(error.description().contains(QStringLiteral("\u201CStandup\u201D")), qPrintable(error.description()));
+        QVERIFY2(error.reason().contains(unreadablePart), qPrintable(error.reason()));
+        (void)note->transcript();
+        (void)note->dialogue();
+        QCOMPARE(unreadable.count(), 1);
+
+        // AND saving the note leaves the stored copy as it was
+        note->setTitle("Renamed");
+        QVERIFY(context->save());
+        QCOMPARE(queryValue(path, "SELECT title FROM notes"), QByteArray("Renamed"));
+        QCOMPARE(queryValue(path, "SELECT quote(transcript) || quote(dialogue) FROM notes"), storedBody);
+    }
+
+    void unreadableTranscriptIsReadOnceItCanBe()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("default.store"));
+        {
+            auto context = ModelContext::open(path);
+            context->insert(makeNote("n"));
+            QVERIFY(context->save());
+        }
+        runSql(path, "UPDATE notes SET transcript = CAST(transcript AS BLOB);");
+        auto context = ModelContext::open(path);
+        QSignalSpy unreadable(context.get(), &ModelContext::noteBodyUnreadable);
+        auto *note = context->fetch<Note>().first();
+        QCOMPARE(note->transcript(), QString());
+        QCOMPARE(unreadable.count(), 1);
+
+        runSql(path, "UPDATE notes SET transcript = 'Repaired words.';");
+        QCOMPARE(note->transcript(), QStringLiteral("Repaired words."));
+        QCOMPARE(note->preview(), QStringLiteral("Repaired words."));
+        QCOMPARE(unreadable.count(), 1);
+    }
+
+    void replacingAnUnreadableTranscriptKeepsTheDialogue()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("default.store"));
+        {
+            auto context = ModelContext::open(path);
+            auto *note = makeNote("n");
+            note->setDialogue({ { QUuid::createUuid(), "S1", "Stored line.", 0, 2 } });
+            context->insert(note);
+            QVERIFY(context->save());
+        }
+        runSql(path, "UPDATE notes SET transcript = CAST(transcript AS BLOB), dialogue = CAST(dialogue AS BLOB);");
+        const auto storedDialogue = queryValue(path, "SELECT quote(dialogue) FROM notes");
+        auto context = ModelContext::open(path);
+        auto *note = context->fetch<Note>().first();
+        note->setTranscript("Typed again.");
+        QCOMPARE(note->transcript(), QStringLiteral("Typed again."));
+        QVERIFY(context->save());
+        QCOMPARE(queryValue(path, "SELECT transcript FROM notes"), QByteArray("Typed again."));
+        QCOMPARE(queryValue(path, "SELECT quote(dialogue) FROM notes"), storedDialogue);
+    }
+
     void openingRefusesForeignFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -247,6 +441,7 @@ private Q_SLOTS:
         QTest::newRow("random bytes") << QByteArray(4096, 'x') << QByteArray();
         QTest::newRow("another app's database") << QByteArray() << QByteArray("CREATE TABLE other (x);");
         QTest::newRow("newer schema") << QByteArray() << QByteArray("UPDATE meta SET value = '2.0.0';");
+        QTest::newRow("a column missing") << QByteArray() << QByteArray("ALTER TABLE notes DROP COLUMN topics;");
     }
     void openingRefusesForeignFiles()
     {
@@ -258,7 +453,7 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
-        } else if (sql.startsWith("UPDATE")) {
+        } else if (sql.startsWith("UPDATE") || sql.startsWith("ALTER")) {
             QVERIFY(ModelContext::open(path));
             runSql(path, sql.constData());
         } else {
