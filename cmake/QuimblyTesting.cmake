@@ -14,6 +14,10 @@ function(quimbly_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}")
   # Tests with audio share the one test sound server and its microphone: one at a time, even under ctest -j.
   if("audio" IN_LIST T_LABELS)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK test_sound_server)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK test_sound_server)
+  endif()
+  # The keyring's entries are shared too: tests that write AI keys would see each other's.
+  if("keyring" IN_LIST T_LABELS)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK test_keyring)
   endif()
 endfunction()
