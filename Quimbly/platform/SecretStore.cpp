@@ -1,11 +1,17 @@
 #include "SecretStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <qcoro/qcorodbuspendingcall.h>
 #include <qt6keychain/keychain.h>
 
 #include <coroutine>
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSecretStore, "com.zelkor.quimbly.secretstore")
 
@@ -57,8 +63,8 @@ private:
 /**
  * The keychain library reaches the Secret Service through libsecret, which keeps one connection and one session per
  * process. When the service goes away (the keyring daemon restarted, the session ended) that session is stale for
- * good, and every later call would fail although the service is back. Dropping it after a failure makes the next
- * call open a fresh one. libsecret is loaded by name, as the keychain library loads it; without it there is nothing
+ * good, and every later call would fail although the service is back. Dropping it makes the next call open a fresh
+ * one. libsecret is loaded by name, as the keychain library loads it; without it there is nothing
  * to drop.
  */
 void dropSecretServiceSession()
@@ -81,35 +87,80 @@ Result resultOf(const QKeychain::Job &job, const char *operation, const QString 
         // The error text describes the store, never the secret.
         qCWarning(lcSecretStore) << operation << "failed for account" << account << "in" << job.service() << ":"
                                  << job.errorString();
-        dropSecretServiceSession();
         return { Status::unavailable, job.errorString() };
     }
+}
+
+/**
+ * Runs the job; when the store was unavailable, once more on a fresh session, as the first failure after the
+ * Secret Service restarted is only the stale session. A store that is really away fails the same way twice.
+ */
+template <typename JobType, typename Prepare>
+QCoro::Task<std::pair<JobPtr<JobType>, Result>> run(
+    QString service, QString account, const char *operation, Prepare prepare)
+{
+    for (int attempt = 1;; ++attempt) {
+        auto job = makeJob<JobType>(service, account);
+        prepare(*job);
+        co_await JobFinished(*job);
+        Result result = resultOf(*job, operation, account);
+        if (result.status != Status::unavailable || attempt == 2)
+            co_return std::pair { std::move(job), std::move(result) };
+        dropSecretServiceSession();
+    }
+}
+
+/**
+ * Whether the Secret Service holds the item behind a locked keyring. libsecret answers "no item" then (reading) or
+ * "done" (deleting), as nothing can show the prompt that would unlock it, so without this a locked keyring would
+ * pass for a missing key. The attributes are the ones the keychain library stores.
+ */
+QCoro::Task<bool> lockedItemExists(QString service, QString account)
+{
+    using Attributes = QMap<QString, QString>;
+    static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
+    Q_UNUSED(registered)
+    QDBusMessage search = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+        QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+        QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(
+        Attributes { { QStringLiteral("server"), service }, { QStringLiteral("user"), account } });
+    const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(search);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+        co_return false;
+    co_return !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty();
+}
+
+Result lockedKeyring(const char *operation, const QString &account)
+{
+    qCWarning(lcSecretStore) << operation << "failed for account" << account << ": the keyring is locked";
+    return { Status::unavailable, QStringLiteral("the keyring that holds it is locked.") };
 }
 
 } // namespace
 
 QCoro::Task<ReadResult> read(QString service, QString account)
 {
-    const auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    co_await JobFinished(*job);
-    const Result result = resultOf(*job, "read", account);
+    auto [job, result] = co_await run<QKeychain::ReadPasswordJob>(service, account, "read", [](auto &) {});
+    if (result.status == Status::notFound && co_await lockedItemExists(service, account))
+        result = lockedKeyring("read", account);
     co_return ReadResult { result.status, result.error,
         result.status == Status::ok ? job->binaryData() : QByteArray() };
 }
 
 QCoro::Task<Result> write(QString service, QString account, QString text)
 {
-    const auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
-    job->setTextData(text);
-    co_await JobFinished(*job);
-    co_return resultOf(*job, "write", account);
+    auto [job, result] = co_await run<QKeychain::WritePasswordJob>(
+        service, account, "write", [&text](QKeychain::WritePasswordJob &job) { job.setTextData(text); });
+    co_return result;
 }
 
 QCoro::Task<Result> remove(QString service, QString account)
 {
-    const auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    co_await JobFinished(*job);
-    co_return resultOf(*job, "delete", account);
+    auto [job, result] = co_await run<QKeychain::DeletePasswordJob>(service, account, "delete", [](auto &) {});
+    if (result.status != Status::unavailable && co_await lockedItemExists(service, account))
+        result = lockedKeyring("delete", account);
+    co_return result;
 }
 
 } // namespace SecretStore

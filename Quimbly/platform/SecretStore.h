@@ -15,7 +15,7 @@ namespace SecretStore {
 enum class Status {
     ok,
     notFound, ///< there is no item for this service and account
-    unavailable, ///< the store could not be reached, is locked, or refused the operation
+    unavailable, ///< the store could not be reached, holds the item behind a locked keyring, or refused
 };
 
 struct Result {

@@ -103,16 +103,26 @@ private slots:
         QVERIFY(!has(QStringLiteral("mistral")));
     }
 
+    void unreachableKeyringIsAnErrorNotAMissingKey_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("keyring stopped") << false;
+        QTest::newRow("keyring locked") << true;
+    }
+
     void unreachableKeyringIsAnErrorNotAMissingKey()
     {
+        QFETCH(bool, locked);
         // GIVEN a key saved while the keyring ran
         QVERIFY(set(QStringLiteral("sk-kept"), account));
 
-        // WHEN the keyring goes away
-        QVERIFY(secretService.stopKeyring());
+        // WHEN the keyring goes away, or is locked with nothing to ask for its password
+        QVERIFY(locked ? secretService.lockKeyring() : secretService.stopKeyring());
         const auto read = runTask(KeychainStore::get(account));
         const auto asked = runTask(KeychainStore::has(account));
         const bool removed = set(std::nullopt, account);
+        if (locked)
+            QVERIFY(secretService.stopKeyring());
         QVERIFY(secretService.startKeyring());
 
         // THEN reading says so in words for the user, and nothing claims the key is missing or gone
@@ -120,6 +130,9 @@ private slots:
         QVERIFY2(read.errorText().startsWith("Couldn't read your AI key from the system keyring: ")
                 && read.errorText().size() > 60,
             qPrintable(read.errorText()));
+        if (locked)
+            QCOMPARE(read.errorText(),
+                "Couldn't read your AI key from the system keyring: the keyring that holds it is locked.");
         QCOMPARE(asked.aiErrorKind(), AIError::Kind::keyStoreUnavailable);
         QVERIFY(!removed);
 

@@ -98,6 +98,18 @@ bool PrivateSecretService::stopKeyring()
     return waitForSecretService(false);
 }
 
+bool PrivateSecretService::lockKeyring()
+{
+    QProcess lock;
+    lock.start(QStringLiteral("dbus-send"),
+        { QStringLiteral("--bus=") + QString::fromUtf8(m_address), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+            QStringLiteral("array:objpath:/org/freedesktop/secrets/collection/login") });
+    return lock.waitForFinished(startMs) && lock.exitCode() == 0
+        && lock.readAllStandardOutput().contains("collection/login");
+}
+
 bool PrivateSecretService::secretServiceOnBus() const
 {
     QProcess ask;

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool startKeyring();
     /** Stops the keyring daemon and waits until it has left the bus. */
     [[nodiscard]] bool stopKeyring();
+    /** Locks the login keyring; nothing on this bus can show the prompt that would unlock it. */
+    [[nodiscard]] bool lockKeyring();
 
 private:
     [[nodiscard]] bool secretServiceOnBus() const;

@@ -93,13 +93,25 @@ private slots:
         QCOMPARE(deliveredInsideTheCall, false);
     }
 
-    void unreachableStoreIsAnErrorAndLosesNothing_data() { operations(); }
+    void unreachableStoreIsAnErrorAndLosesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("locked");
+        for (const char *name : { "read", "write", "remove" }) {
+            QTest::addRow("%s, keyring stopped", name) << name << false;
+            QTest::addRow("%s, keyring locked", name) << name << true;
+        }
+    }
     void unreachableStoreIsAnErrorAndLosesNothing()
     {
         QFETCH(QString, name);
-        // GIVEN an item in the store (init), WHEN the Secret Service goes away
-        QVERIFY(secretService.stopKeyring());
+        QFETCH(bool, locked);
+        // GIVEN an item in the store (init), WHEN the Secret Service goes away or its keyring is locked
+        QVERIFY(locked ? secretService.lockKeyring() : secretService.stopKeyring());
         const auto result = QCoro::waitFor(operation(name)());
+        // Starting again unlocks the keyring with its password.
+        if (locked)
+            QVERIFY(secretService.stopKeyring());
         QVERIFY(secretService.startKeyring());
 
         // THEN the operation says the store is unavailable, in the store's own words, rather than "not found"
