@@ -2,14 +2,17 @@
 #include "AIUsageStore.h"
 #include "AsyncTestSupport.h"
 #include "KeychainStore.h"
+#include "PrivateSecretService.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
-// Keys live in the real Secret Service (scripts/with-services), settings in an isolated config folder.
+// Keys live in a real Secret Service of the test's own, settings in an isolated config folder.
 class AIPreferencesTest : public QObject {
     Q_OBJECT
+
+    PrivateSecretService secretService;
 
     static QSettings settings() { return QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly")); }
 
@@ -38,7 +41,11 @@ class AIPreferencesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(secretService.start());
+    }
     void init() { QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly")).clear(); }
     void cleanupTestCase() { storeKeys({}); }
 
