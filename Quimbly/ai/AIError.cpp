@@ -28,6 +28,10 @@ AIError AIError::emptyCompletion()
 {
     return AIError(Kind::emptyCompletion, 0, {});
 }
+AIError AIError::keyStoreUnavailable(const QString &detail)
+{
+    return AIError(Kind::keyStoreUnavailable, 0, detail);
+}
 
 QString AIError::description() const
 {
@@ -44,6 +48,10 @@ QString AIError::description() const
         return QStringLiteral("The AI service returned an unexpected response.");
     case Kind::emptyCompletion:
         return QStringLiteral("The AI returned an empty answer.");
+    case Kind::keyStoreUnavailable:
+        if (m_message.isEmpty())
+            return QStringLiteral("Couldn't read your AI key from the system keyring.");
+        return QStringLiteral("Couldn't read your AI key from the system keyring: ") + m_message;
     }
     return {};
 }

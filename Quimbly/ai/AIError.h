@@ -13,6 +13,7 @@ public:
         missingKey,
         invalidResponse,
         emptyCompletion,
+        keyStoreUnavailable, ///< the system keyring could not be read (not running, locked, or refusing)
     };
 
     [[nodiscard]] static AIError http(int status, const QString &message);
@@ -20,11 +21,16 @@ public:
     [[nodiscard]] static AIError missingKey();
     [[nodiscard]] static AIError invalidResponse();
     [[nodiscard]] static AIError emptyCompletion();
+    /** `detail` is the keyring's own description of what went wrong; it never holds a key. */
+    [[nodiscard]] static AIError keyStoreUnavailable(const QString &detail);
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     /** The HTTP status for `http`, else 0. */
     [[nodiscard]] int status() const { return m_status; }
-    /** The message extracted from the error body (`http`) or the transfer's description (`transport`). */
+    /**
+     * The message extracted from the error body (`http`), the transfer's description (`transport`) or the
+     * keyring's (`keyStoreUnavailable`).
+     */
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QString description() const;
     [[nodiscard]] const char *what() const noexcept override { return m_what.constData(); }

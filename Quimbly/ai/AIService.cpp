@@ -38,48 +38,81 @@ QCoro::Task<QString> completeAndRecord(AIClient client, QList<AIChatMessage> mes
     co_return completion.text;
 }
 
-QCoro::Task<NoteEnrichment> enrichWith(AIClient client, QList<AIChatMessage> messages)
+/**
+ * The provider an operation uses. Which providers have a key is known without asking the store, except for the
+ * first time; when even that could not be read, the store's failure is the error rather than a missing key.
+ */
+QCoro::Task<AIProvider> requireProvider()
 {
+    co_await AIPreferences::ensureLoaded();
+    if (const auto provider = AIPreferences::active())
+        co_return *provider;
+    if (const auto failure = AIPreferences::storeFailure())
+        throw *failure;
+    throw AIError::missingKey();
+}
+
+/** Reads the provider's key, the one wait for the store per operation; none when the key has gone meanwhile. */
+QCoro::Task<std::optional<AIClient>> clientFor(AIProvider provider)
+{
+    const auto key = co_await KeychainStore::get(AIProviders::id(provider));
+    if (!key || key->isEmpty()) {
+        AIPreferences::keyNotFound(provider);
+        co_return std::nullopt;
+    }
+    co_return AIClient(provider, *key, AIPreferences::model(provider));
+}
+
+QCoro::Task<AIClient> requireClient(AIProvider provider)
+{
+    auto client = co_await clientFor(provider);
+    if (!client)
+        throw AIError::missingKey();
+    co_return *client;
+}
+
+QCoro::Task<NoteEnrichment> enrichWith(QList<AIChatMessage> messages, bool contextIsEmpty)
+{
+    const AIProvider provider = co_await requireProvider();
+    if (contextIsEmpty)
+        throw AIError::emptyCompletion();
+    const AIClient client = co_await requireClient(provider);
     const QString reply = co_await completeAndRecord(client, messages, enrichCall);
     co_return AIResponseParser::enrichment(reply);
 }
 
-QCoro::Task<QList<ScheduleSuggestion>> scheduleWith(AIClient client, QList<AIChatMessage> messages)
+QCoro::Task<QList<ScheduleSuggestion>> scheduleWith(QList<AIChatMessage> messages, bool contextIsEmpty)
 {
+    const AIProvider provider = co_await requireProvider();
+    if (contextIsEmpty)
+        co_return QList<ScheduleSuggestion>();
+    const AIClient client = co_await requireClient(provider);
     const QString reply = co_await completeAndRecord(client, messages, scheduleCall);
     co_return AIResponseParser::scheduleItems(reply);
 }
 
-QCoro::Task<QList<InsightDraft>> analyzeWith(AIClient client, QList<AIChatMessage> messages)
+QCoro::Task<QList<InsightDraft>> analyzeWith(QList<AIChatMessage> messages, bool noInputs)
 {
+    const AIProvider provider = co_await requireProvider();
+    if (noInputs)
+        co_return QList<InsightDraft>();
+    const AIClient client = co_await requireClient(provider);
     const QString reply = co_await completeAndRecord(client, messages, analysisCall);
     co_return AIResponseParser::insights(reply);
 }
 
-template <typename T> QCoro::Task<T> failed(AIError error)
-{
-    throw error;
-    co_return T {};
-}
-
-template <typename T> QCoro::Task<T> ready(T value)
-{
-    co_return value;
-}
-
 QCoro::AsyncGenerator<QString> chatStream(QList<AIChatMessage> messages)
 {
-    const auto client = activeClient();
-    if (!client)
-        throw AIError::missingKey();
-    auto stream = client->stream(messages, chatCall.temperature, chatCall.maxTokens);
+    const AIProvider provider = co_await requireProvider();
+    const AIClient client = co_await requireClient(provider);
+    auto stream = client.stream(messages, chatCall.temperature, chatCall.maxTokens);
     QString answer;
     for (auto it = co_await stream.begin(); it != stream.end(); co_await ++it) {
         QString piece = *it;
         answer += piece;
         co_yield piece;
     }
-    AIUsageStore::add(chatTokenEstimate(messages, answer), client->provider);
+    AIUsageStore::add(chatTokenEstimate(messages, answer), client.provider);
 }
 
 void addNewTasks(Note &note, const QStringList &tasks)
@@ -102,15 +135,16 @@ void addNewTasks(Note &note, const QStringList &tasks)
 
 } // namespace
 
-std::optional<AIClient> activeClient()
+QCoro::Task<std::optional<AIClient>> activeClient()
 {
+    co_await AIPreferences::ensureLoaded();
     const auto provider = AIPreferences::active();
-    if (!provider)
-        return std::nullopt;
-    const auto key = KeychainStore::get(AIProviders::id(*provider));
-    if (!key || key->isEmpty())
-        return std::nullopt;
-    return AIClient(*provider, *key, AIPreferences::model(*provider));
+    if (!provider) {
+        if (const auto failure = AIPreferences::storeFailure())
+            throw *failure;
+        co_return std::nullopt;
+    }
+    co_return co_await clientFor(*provider);
 }
 
 QList<AIChatMessage> enrichmentMessages(const Note &note)
@@ -155,34 +189,22 @@ qint64 chatTokenEstimate(const QList<AIChatMessage> &sent, const QString &answer
     return characters / 4;
 }
 
+// The operations read the note now, before anything suspends: it may be gone by the time the key has been read.
+
 QCoro::Task<NoteEnrichment> enrich(const Note &note)
 {
-    const auto client = activeClient();
-    if (!client)
-        return failed<NoteEnrichment>(AIError::missingKey());
-    if (PromptBuilder::contextBlock(note).isEmpty())
-        return failed<NoteEnrichment>(AIError::emptyCompletion());
-    return enrichWith(*client, enrichmentMessages(note));
+    return enrichWith(enrichmentMessages(note), PromptBuilder::contextBlock(note).isEmpty());
 }
 
 QCoro::Task<QList<ScheduleSuggestion>> suggestSchedule(const Note &note)
 {
-    const auto client = activeClient();
-    if (!client)
-        return failed<QList<ScheduleSuggestion>>(AIError::missingKey());
-    if (PromptBuilder::contextBlock(note).isEmpty())
-        return ready(QList<ScheduleSuggestion>());
-    return scheduleWith(*client, scheduleMessages(note, QDateTime::currentDateTimeUtc()));
+    return scheduleWith(
+        scheduleMessages(note, QDateTime::currentDateTimeUtc()), PromptBuilder::contextBlock(note).isEmpty());
 }
 
 QCoro::Task<QList<InsightDraft>> analyzeNotes(const QList<NoteDigestInput> &inputs)
 {
-    const auto client = activeClient();
-    if (!client)
-        return failed<QList<InsightDraft>>(AIError::missingKey());
-    if (inputs.isEmpty())
-        return ready(QList<InsightDraft>());
-    return analyzeWith(*client, analysisMessages(inputs));
+    return analyzeWith(analysisMessages(inputs), inputs.isEmpty());
 }
 
 QCoro::AsyncGenerator<QString> chat(const Note &note, const QList<AIChatMessage> &history, const QString &question)

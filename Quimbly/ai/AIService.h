@@ -17,8 +17,9 @@ class Note;
 
 /**
  * The one way the app asks a model for something. Each operation reads the note on the calling (main)
- * thread before its first suspension, picks the active provider and key, sends the fixed prompts, records
- * the tokens spent and parses the reply. Failures are AIError values.
+ * thread before its first suspension, picks the active provider and reads its key without blocking, sends the
+ * fixed prompts, records the tokens spent and parses the reply. Failures are AIError values; a keyring that
+ * cannot be read is keyStoreUnavailable, not missingKey.
  */
 namespace AIService {
 
@@ -29,8 +30,11 @@ enum class EnrichmentMode {
     tasksOnly, ///< new tasks only
 };
 
-/** A client for the active provider with its stored key and model; none without a usable key. */
-[[nodiscard]] std::optional<AIClient> activeClient();
+/**
+ * A client for the active provider with its stored key and model; none without a usable key. Suspends while the
+ * key is read; an unreachable or locked keyring throws AIError::keyStoreUnavailable.
+ */
+[[nodiscard]] QCoro::Task<std::optional<AIClient>> activeClient();
 
 [[nodiscard]] QCoro::Task<NoteEnrichment> enrich(const Note &note);
 [[nodiscard]] QCoro::Task<QList<ScheduleSuggestion>> suggestSchedule(const Note &note);

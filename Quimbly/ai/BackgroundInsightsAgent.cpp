@@ -55,15 +55,32 @@ void BackgroundInsightsAgent::recordRun()
 
 QCoro::Task<> BackgroundInsightsAgent::runIfDue(ModelContext &context)
 {
-    if (!AIPreferences::active() || !isDue())
+    // Which providers have a key is known without asking the keyring, after its first read at start.
+    const QPointer<BackgroundInsightsAgent> self(this);
+    const QPointer<ModelContext> store(&context);
+    co_await AIPreferences::ensureLoaded();
+    if (!self || !store || !isDue())
         co_return;
+    if (!AIPreferences::active()) {
+        // No key is no reason to speak up at start; a keyring that can't be read is.
+        if (const auto failure = AIPreferences::storeFailure())
+            setLastError(failure->description());
+        co_return;
+    }
     co_await run(context, false);
 }
 
 QCoro::Task<> BackgroundInsightsAgent::run(ModelContext &context, bool force)
 {
+    // The agent or the store may be gone whenever this suspends.
+    const QPointer<BackgroundInsightsAgent> self(this);
+    const QPointer<ModelContext> store(&context);
+    co_await AIPreferences::ensureLoaded();
+    if (!self || !store)
+        co_return;
     if (!AIPreferences::active()) {
-        setLastError(QStringLiteral("No AI key configured. Add one in Settings › AI."));
+        const auto failure = AIPreferences::storeFailure();
+        setLastError(failure ? failure->description() : AIError::missingKey().description());
         co_return;
     }
     if (m_isRunning)
@@ -81,9 +98,6 @@ QCoro::Task<> BackgroundInsightsAgent::run(ModelContext &context, bool force)
         co_return;
     }
 
-    // The agent or the store may be gone when the answer comes back.
-    const QPointer<BackgroundInsightsAgent> self(this);
-    const QPointer<ModelContext> store(&context);
     std::optional<QList<InsightDraft>> drafts;
     std::optional<QString> failure;
     try {

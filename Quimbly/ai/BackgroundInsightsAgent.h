@@ -35,9 +35,15 @@ public:
     /** The message of the last failed or refused run; none after a run that completed. */
     [[nodiscard]] std::optional<QString> lastError() const { return m_lastError; }
 
-    /** The automatic start: runs when a provider has a key and the last run is six hours old or more. */
+    /**
+     * The automatic start: runs when a provider has a key and the last run is six hours old or more. Without a key
+     * it stays quiet; when the keyring cannot be read, that is the last error.
+     */
     QCoro::Task<> runIfDue(ModelContext &context);
-    /** One analysis; `force` skips the six-hour check but not a missing key or a run in progress. */
+    /**
+     * One analysis; `force` skips the six-hour check but not a missing key (or an unreadable keyring), which
+     * becomes the last error, nor a run in progress.
+     */
     QCoro::Task<> run(ModelContext &context, bool force);
 
 Q_SIGNALS:

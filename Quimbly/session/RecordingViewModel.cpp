@@ -105,8 +105,7 @@ QCoro::Task<Note *> RecordingViewModel::finish(ModelContext &context)
     if (!store->save(&error))
         qCWarning(lcRecording) << "saving the new note failed; the next save writes it:" << error;
 
-    if (AIPreferences::active())
-        enrichInBackground(note);
+    enrichInBackground(note);
 
     setSaving(false);
     co_return note;
@@ -114,9 +113,11 @@ QCoro::Task<Note *> RecordingViewModel::finish(ModelContext &context)
 
 QCoro::Task<> RecordingViewModel::enrichInBackground(QPointer<Note> note)
 {
-    // Not waited for: finish() has returned by the time the answer comes.
+    // Not waited for: finish() has returned by the time the answer comes. Whether a provider has a key is known
+    // without asking the keyring (after its first read), so a recording without one costs nothing here.
     const QPointer<RecordingViewModel> self(this);
-    if (!self || !note)
+    co_await AIPreferences::ensureLoaded();
+    if (!self || !note || !AIPreferences::active())
         co_return;
     co_await AIService::enrichAndApply(note, AIService::EnrichmentMode::automatic);
 }

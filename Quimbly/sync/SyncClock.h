@@ -1,8 +1,8 @@
 #pragma once
 
 /**
- * Process-wide flag set while the sync engine writes remote changes into the store, so that those
- * writes are neither stamped as local changes nor answered with another sync. Main thread only.
+ * Not a clock, whatever the name says: a process-wide flag set while the sync engine writes remote changes into the
+ * store, so that those writes are neither stamped as local changes nor answered with another sync. Main thread only.
  */
 class SyncClock {
 public:

@@ -1,14 +1,18 @@
 #include "AIPreferences.h"
 #include "AIUsageStore.h"
+#include "AsyncTestSupport.h"
 #include "KeychainStore.h"
+#include "PrivateSecretService.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
-// Keys live in the real Secret Service (scripts/with-services), settings in an isolated config folder.
+// Keys live in a real Secret Service of the test's own, settings in an isolated config folder.
 class AIPreferencesTest : public QObject {
     Q_OBJECT
+
+    PrivateSecretService secretService;
 
     static QSettings settings() { return QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly")); }
 
@@ -16,12 +20,32 @@ class AIPreferencesTest : public QObject {
     {
         for (auto provider : AIProviders::all) {
             const QString raw = AIProviders::id(provider);
-            QVERIFY(KeychainStore::set(raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt, raw));
+            QVERIFY(runTask(AIPreferences::setKey(
+                                provider, raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt))
+                        .value.value_or(false));
         }
     }
 
+    static QStringList configuredIds()
+    {
+        QStringList ids;
+        for (auto provider : AIPreferences::configured())
+            ids << AIProviders::id(provider);
+        return ids;
+    }
+
+    // Changes the keyring behind the preferences' back, as another program would.
+    static void storeKeyElsewhere(const QString &raw, const std::optional<QString> &value)
+    {
+        QVERIFY(runTask(KeychainStore::set(value, raw)).value.value_or(false));
+    }
+
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(secretService.start());
+    }
     void init() { QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly")).clear(); }
     void cleanupTestCase() { storeKeys({}); }
 
@@ -59,6 +83,42 @@ private slots:
         QTEST(configured, "configured");
         const auto active = AIPreferences::active();
         QTEST(active ? AIProviders::id(*active) : QString(), "active");
+
+        // Reading the keyring afresh finds what setting the keys kept.
+        QVERIFY(!runTask(AIPreferences::load()).failed());
+        QCOMPARE(AIPreferences::storeFailure(), std::nullopt);
+        QTEST(configuredIds(), "configured");
+    }
+
+    void askingNeverReadsTheKeyringOnlyLoadingDoes()
+    {
+        // GIVEN preferences that read an OpenAI key at start
+        storeKeys({ "openai" });
+        QVERIFY(!runTask(AIPreferences::load()).failed());
+        // WHEN another program adds an xAI key and removes the OpenAI one
+        storeKeyElsewhere("xai", QStringLiteral("key-xai"));
+        storeKeyElsewhere("openai", std::nullopt);
+        // THEN asking answers from what is kept, and a load reads the keyring
+        QCOMPARE(configuredIds(), QStringList { "openai" });
+        QCOMPARE(AIPreferences::active(), AIProvider::openai);
+        QVERIFY(!runTask(AIPreferences::ensureLoaded()).failed());
+        QCOMPARE(configuredIds(), QStringList { "openai" });
+        QVERIFY(!runTask(AIPreferences::load()).failed());
+        QCOMPARE(configuredIds(), QStringList { "xai" });
+        QCOMPARE(AIPreferences::active(), AIProvider::xai);
+    }
+
+    void keySetWhileLoadingIsKept()
+    {
+        storeKeys({});
+        // A load that is under way reads the Anthropic account before the key below is written.
+        auto loading = AIPreferences::load();
+        QVERIFY(runTask(AIPreferences::setKey(AIProvider::anthropic, QStringLiteral("key-anthropic")))
+                    .value.value_or(false));
+        auto joining = AIPreferences::load();
+        QVERIFY(!runTask(std::move(loading)).failed());
+        QVERIFY(!runTask(std::move(joining)).failed());
+        QCOMPARE(configuredIds(), QStringList { "anthropic" });
     }
 
     void removingThePrimaryKeyFallsBackWhileTheChoiceStays()
@@ -66,7 +126,7 @@ private slots:
         storeKeys({ "anthropic", "mistral" });
         settings().setValue(AIPreferences::primaryProviderKey(), "mistral");
         QCOMPARE(AIPreferences::active(), AIProvider::mistral);
-        QVERIFY(KeychainStore::set(QStringLiteral(" "), "mistral"));
+        QVERIFY(runTask(AIPreferences::setKey(AIProvider::mistral, QStringLiteral(" "))).value.value_or(false));
         QCOMPARE(AIPreferences::active(), AIProvider::anthropic);
         QCOMPARE(settings().value(AIPreferences::primaryProviderKey()).toString(), "mistral");
     }

@@ -1,11 +1,12 @@
 #include "AIService.h"
+#include "AIPreferences.h"
 #include "AIUsageStore.h"
 #include "ActionItem.h"
 #include "AsyncTestSupport.h"
 #include "FakeProviderServer.h"
-#include "KeychainStore.h"
 #include "ModelContext.h"
 #include "Note.h"
+#include "PrivateSecretService.h"
 #include "PromptBuilder.h"
 #include "ProviderTestSupport.h"
 
@@ -30,9 +31,11 @@ QStringList taskTexts(const Note &note)
 
 } // namespace
 
-// Keys in the real Secret Service (scripts/with-services), providers played by a loopback server.
+// Keys in a real Secret Service of the test's own, providers played by a loopback server.
 class AIServiceTest : public QObject, ProviderFixture {
     Q_OBJECT
+
+    PrivateSecretService secretService;
 
     Note *insertedNote(const QString &title, const QString &transcript = {})
     {
@@ -46,7 +49,11 @@ class AIServiceTest : public QObject, ProviderFixture {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(secretService.start());
+    }
 
     void init() { QVERIFY(setUpProvider(this)); }
     void cleanup() { tearDownProvider(); }
@@ -328,6 +335,44 @@ private slots:
         QVERIFY(!runTask(AIService::enrichAndApply(note, AIService::EnrichmentMode::automatic)).failed());
         QCOMPARE(note->title(), "Real title");
         QCOMPARE(taskTexts(*note), QStringList { "Do it" });
+    }
+
+    void unreadableKeyringIsTheOperationsError_data()
+    {
+        QTest::addColumn<bool>("keyKnown");
+        QTest::newRow("key known from before") << true;
+        QTest::newRow("keyring unreadable since start") << false;
+    }
+
+    void unreadableKeyringIsTheOperationsError()
+    {
+        QFETCH(bool, keyKnown);
+        // GIVEN an OpenAI key saved while the keyring ran (init), which the preferences know of or could not read
+        Note *note = insertedNote("Budget", "we cut travel costs.");
+        if (!keyKnown)
+            AIPreferences::keyNotFound(AIProvider::openai);
+
+        // WHEN the keyring goes away
+        QVERIFY(secretService.stopKeyring());
+        if (!keyKnown)
+            QVERIFY(!runTask(AIPreferences::load()).failed());
+        const auto enriched = runTask(AIService::enrich(*note));
+        const auto chatted = runTask(collect(AIService::chat(*note, {}, "Why?")));
+        QVERIFY(secretService.startKeyring());
+
+        // THEN the operations fail with the keyring's error in words for the user, and nothing was sent
+        QCOMPARE(enriched.aiErrorKind(), AIError::Kind::keyStoreUnavailable);
+        QVERIFY2(enriched.errorText().startsWith("Couldn't read your AI key from the system keyring: "),
+            qPrintable(enriched.errorText()));
+        QCOMPARE(chatted.aiErrorKind(), AIError::Kind::keyStoreUnavailable);
+        QCOMPARE(server->requests.size(), 0);
+
+        // AND once the keyring is back, the saved key works again
+        server->enqueue(openAIAnswer("{\"title\":\"Travel\"}"));
+        const auto again = runTask(AIService::enrich(*note));
+        QCOMPARE(again.errorText(), QString());
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.first().headers.value("authorization"), "Bearer key-openai");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Insight.h"
 #include "ModelContext.h"
 #include "Note.h"
+#include "PrivateSecretService.h"
 #include "ProviderTestSupport.h"
 
 #include <QRegularExpression>
@@ -48,9 +49,11 @@ QList<int> sentIndexes(const RecordedRequest &request)
 
 } // namespace
 
-// Keys in the real Secret Service (scripts/with-services), the provider played by a loopback server.
+// Keys in a real Secret Service of the test's own, the provider played by a loopback server.
 class BackgroundInsightsAgentTest : public QObject, ProviderFixture {
     Q_OBJECT
+
+    PrivateSecretService secretService;
 
     const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-1);
 
@@ -88,7 +91,11 @@ class BackgroundInsightsAgentTest : public QObject, ProviderFixture {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(secretService.start());
+    }
 
     void init() { QVERIFY(setUpProvider(this)); }
     void cleanup() { tearDownProvider(); }
@@ -368,6 +375,38 @@ private slots:
         agent.reset();
         QVERIFY(!runTask(std::move(running)).failed());
         QCOMPARE(insightTitles(), QStringList { "Kept" });
+    }
+
+    void unreadableKeyringIsTheLastError()
+    {
+        addNote("Budget", 1);
+        saveStore();
+        // GIVEN an OpenAI key in the keyring (init) that the preferences could not read at start
+        AIPreferences::keyNotFound(AIProvider::openai);
+        QVERIFY(secretService.stopKeyring());
+        QVERIFY(!runTask(AIPreferences::load()).failed());
+        QVERIFY(AIPreferences::storeFailure());
+
+        // WHEN the agent starts and the user refreshes while the keyring is still away
+        BackgroundInsightsAgent agent;
+        QVERIFY(!runTask(agent.runIfDue(*context)).failed());
+        const auto atStart = agent.lastError();
+        QVERIFY(!runTask(agent.run(*context, true)).failed());
+        const auto refreshed = agent.lastError();
+        QVERIFY(secretService.startKeyring());
+
+        // THEN both say that the keyring can't be read, not that no key is configured, and nothing was sent
+        QVERIFY2(atStart && atStart->startsWith("Couldn't read your AI key from the system keyring: "),
+            qPrintable(atStart.value_or("<none>")));
+        QCOMPARE(refreshed, atStart);
+        QCOMPARE(server->requests.size(), 0);
+
+        // AND with the keyring back, the next refresh finds the saved key and runs
+        server->enqueue(oneInsightAnswer());
+        QVERIFY(!runTask(agent.run(*context, true)).failed());
+        QCOMPARE(agent.lastError(), std::nullopt);
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(insightTitles(), QStringList { "This week" });
     }
 };
 

@@ -1,13 +1,29 @@
 #include "KeychainStore.h"
+#include "AsyncTestSupport.h"
+#include "PrivateSecretService.h"
 
 #include <QProcess>
 #include <QTest>
 
-// Runs against the real Secret Service (scripts/with-services starts a private, unlocked keyring).
+// Runs against a real Secret Service of its own, which one case stops and starts again.
 class KeychainStoreTest : public QObject {
     Q_OBJECT
 
     const QString account = QStringLiteral("anthropic");
+    PrivateSecretService secretService;
+
+    static bool set(const std::optional<QString> &value, const QString &account)
+    {
+        return runTask(KeychainStore::set(value, account)).value.value_or(false);
+    }
+    static std::optional<QString> get(const QString &account)
+    {
+        const auto outcome = runTask(KeychainStore::get(account));
+        if (outcome.failed())
+            qWarning() << "reading the key failed:" << outcome.errorText();
+        return outcome.value.value_or(std::nullopt);
+    }
+    static bool has(const QString &account) { return runTask(KeychainStore::has(account)).value.value_or(false); }
 
     // Counts the items the secret store holds for our service and account, independently of the code under test.
     static int itemsInStore(const QString &account)
@@ -24,8 +40,9 @@ class KeychainStoreTest : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(KeychainStore::set(std::nullopt, account)); }
-    void cleanupTestCase() { (void)KeychainStore::set(std::nullopt, account); }
+    void initTestCase() { QVERIFY(secretService.start()); }
+    void init() { QVERIFY(set(std::nullopt, account)); }
+    void cleanupTestCase() { (void)set(std::nullopt, account); }
 
     void setTrimsAndGetReturnsTheTrimmedText_data()
     {
@@ -44,9 +61,9 @@ private slots:
     void setTrimsAndGetReturnsTheTrimmedText()
     {
         QFETCH(QString, input);
-        QVERIFY(KeychainStore::set(input, account));
-        QTEST(KeychainStore::get(account).value_or("<none>"), "stored");
-        QVERIFY(KeychainStore::has(account));
+        QVERIFY(set(input, account));
+        QTEST(get(account).value_or("<none>"), "stored");
+        QVERIFY(has(account));
     }
 
     void emptyOrBlankValuesDelete_data()
@@ -65,25 +82,63 @@ private slots:
         QFETCH(std::optional<QString>, value);
         QFETCH(bool, itemExists);
         if (itemExists)
-            QVERIFY(KeychainStore::set(QStringLiteral("sk-old"), account));
-        QVERIFY(KeychainStore::set(value, account));
-        QCOMPARE(KeychainStore::get(account), std::nullopt);
-        QVERIFY(!KeychainStore::has(account));
+            QVERIFY(set(QStringLiteral("sk-old"), account));
+        QVERIFY(set(value, account));
+        QCOMPARE(get(account), std::nullopt);
+        QVERIFY(!has(account));
     }
 
     void savingAgainReplacesTheKeyInPlace()
     {
-        QVERIFY(KeychainStore::set(QStringLiteral("sk-first"), account));
-        QVERIFY(KeychainStore::set(QStringLiteral("sk-second"), account));
-        QCOMPARE(KeychainStore::get(account), QStringLiteral("sk-second"));
+        QVERIFY(set(QStringLiteral("sk-first"), account));
+        QVERIFY(set(QStringLiteral("sk-second"), account));
+        QCOMPARE(get(account), QStringLiteral("sk-second"));
         QCOMPARE(itemsInStore(account), 1);
     }
 
     void accountsAreSeparate()
     {
-        QVERIFY(KeychainStore::set(QStringLiteral("sk-a"), account));
-        QCOMPARE(KeychainStore::get(QStringLiteral("mistral")), std::nullopt);
-        QVERIFY(!KeychainStore::has(QStringLiteral("mistral")));
+        QVERIFY(set(QStringLiteral("sk-a"), account));
+        QCOMPARE(get(QStringLiteral("mistral")), std::nullopt);
+        QVERIFY(!has(QStringLiteral("mistral")));
+    }
+
+    void unreachableKeyringIsAnErrorNotAMissingKey_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("keyring stopped") << false;
+        QTest::newRow("keyring locked") << true;
+    }
+
+    void unreachableKeyringIsAnErrorNotAMissingKey()
+    {
+        QFETCH(bool, locked);
+        // GIVEN a key saved while the keyring ran
+        QVERIFY(set(QStringLiteral("sk-kept"), account));
+
+        // WHEN the keyring goes away, or is locked with nothing to ask for its password
+        QVERIFY(locked ? secretService.lockKeyring() : secretService.stopKeyring());
+        const auto read = runTask(KeychainStore::get(account));
+        const auto asked = runTask(KeychainStore::has(account));
+        const bool removed = set(std::nullopt, account);
+        if (locked)
+            QVERIFY(secretService.stopKeyring());
+        QVERIFY(secretService.startKeyring());
+
+        // THEN reading says so in words for the user, and nothing claims the key is missing or gone
+        QCOMPARE(read.aiErrorKind(), AIError::Kind::keyStoreUnavailable);
+        QVERIFY2(read.errorText().startsWith("Couldn't read your AI key from the system keyring: ")
+                && read.errorText().size() > 60,
+            qPrintable(read.errorText()));
+        if (locked)
+            QCOMPARE(read.errorText(),
+                "Couldn't read your AI key from the system keyring: the keyring that holds it is locked.");
+        QCOMPARE(asked.aiErrorKind(), AIError::Kind::keyStoreUnavailable);
+        QVERIFY(!removed);
+
+        // AND once the keyring is back, the key reads as before
+        QCOMPARE(get(account), QStringLiteral("sk-kept"));
+        QCOMPARE(itemsInStore(account), 1);
     }
 };
 

@@ -3,9 +3,10 @@
 // Shared by the tests that talk to a provider played by FakeProviderServer: the app's settings, the keys in
 // the test keyring and the providers' answers.
 
+#include "AIPreferences.h"
 #include "AIProvider.h"
+#include "AsyncTestSupport.h"
 #include "FakeProviderServer.h"
-#include "KeychainStore.h"
 #include "ModelContext.h"
 
 #include <QJsonArray>
@@ -21,12 +22,18 @@ inline QSettings settings()
     return QSettings(QStringLiteral("Zelkor"), QStringLiteral("Quimbly"));
 }
 
-/** Stores "key-<raw>" for the named providers and removes the keys of all others. */
+/**
+ * Stores "key-<raw>" for the named providers and removes the keys of all others, through the preferences, which
+ * read the keyring once first (as the app does at start) and then keep what is set here.
+ */
 inline void storeKeys(const QStringList &raws)
 {
+    QVERIFY(!runTask(AIPreferences::ensureLoaded()).failed());
     for (auto provider : AIProviders::all) {
         const QString raw = AIProviders::id(provider);
-        QVERIFY(KeychainStore::set(raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt, raw));
+        QVERIFY(runTask(
+            AIPreferences::setKey(provider, raws.contains(raw) ? std::optional<QString>("key-" + raw) : std::nullopt))
+                    .value.value_or(false));
     }
 }
 

@@ -277,6 +277,8 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("RecordingSessionEndToEndTest"));
         QSettings().setValue(QLatin1String(TranscriptionLanguages::settingsKey), QStringLiteral("automatic"));
         // Enrichment would replace the provisional title; the test keyring holds no key, so none runs.
+        QVERIFY(!runTask(AIPreferences::ensureLoaded()).failed());
+        QCOMPARE(AIPreferences::storeFailure(), std::nullopt);
         QVERIFY2(!AIPreferences::active(), "an AI provider key is configured in the test keyring");
 
         WarningLog::install();
