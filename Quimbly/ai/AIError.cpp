@@ -28,6 +28,18 @@ AIError AIError::emptyCompletion()
 {
     return AIError(Kind::emptyCompletion, 0, {});
 }
+AIError AIError::timedOut()
+{
+    return AIError(Kind::transport, 0, QStringLiteral("The AI service didn't answer in time."));
+}
+AIError AIError::interrupted()
+{
+    return AIError(Kind::interrupted, 0, {});
+}
+AIError AIError::streamFailed(const QString &message)
+{
+    return AIError(Kind::streamFailed, 0, message);
+}
 
 QString AIError::description() const
 {
@@ -44,6 +56,12 @@ QString AIError::description() const
         return QStringLiteral("The AI service returned an unexpected response.");
     case Kind::emptyCompletion:
         return QStringLiteral("The AI returned an empty answer.");
+    case Kind::interrupted:
+        return QStringLiteral("The AI's answer was cut off before it was complete.");
+    case Kind::streamFailed:
+        if (!m_message.isEmpty())
+            return QStringLiteral("AI: ") + m_message;
+        return QStringLiteral("The AI service stopped the answer with an error.");
     }
     return {};
 }

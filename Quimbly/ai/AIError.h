@@ -13,6 +13,8 @@ public:
         missingKey,
         invalidResponse,
         emptyCompletion,
+        interrupted, ///< a streamed answer ended before the provider's end marker
+        streamFailed, ///< the provider reported an error inside a streamed answer
     };
 
     [[nodiscard]] static AIError http(int status, const QString &message);
@@ -20,11 +22,18 @@ public:
     [[nodiscard]] static AIError missingKey();
     [[nodiscard]] static AIError invalidResponse();
     [[nodiscard]] static AIError emptyCompletion();
+    /** The transfer's time-out, worded for the user (the network layer only says it was cancelled). */
+    [[nodiscard]] static AIError timedOut();
+    [[nodiscard]] static AIError interrupted();
+    [[nodiscard]] static AIError streamFailed(const QString &message);
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     /** The HTTP status for `http`, else 0. */
     [[nodiscard]] int status() const { return m_status; }
-    /** The message extracted from the error body (`http`) or the transfer's description (`transport`). */
+    /**
+     * The message extracted from the error body (`http`), the transfer's description (`transport`) or the
+     * error event's message (`streamFailed`).
+     */
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QString description() const;
     [[nodiscard]] const char *what() const noexcept override { return m_what.constData(); }
