@@ -3,17 +3,21 @@
 #include "AIError.h"
 #include "AIStreamParser.h"
 #include "AIWireFormat.h"
-#include "LineBuffer.h"
+#include "EventStreamReader.h"
+#include "TextUnits.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <atomic>
 #include <coroutine>
 #include <memory>
 
 namespace {
+
+std::atomic<qint64> transferTimeoutMs = AIClient::timeoutSeconds * 1000;
 
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const
@@ -95,13 +99,21 @@ bool isSuccess(int status)
     return status >= 200 && status <= 299;
 }
 
+/** The failure of a transfer. Nothing here aborts a reply that someone still awaits, so a cancelled one timed out. */
+AIError transportError(const QNetworkReply *reply)
+{
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        return AIError::timedOut();
+    return AIError::transport(reply->errorString());
+}
+
 /** Throws for a reply that failed as a transfer or is not an HTTP answer; returns the HTTP status otherwise. */
 int statusOrThrow(QNetworkReply *reply)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         if (reply->error() != QNetworkReply::NoError)
-            throw AIError::transport(reply->errorString());
+            throw transportError(reply);
         throw AIError::invalidResponse();
     }
     return status.toInt();
@@ -111,7 +123,7 @@ QNetworkRequest jsonRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setTransferTimeout(AIClient::timeoutSeconds * 1000);
+    request.setTransferTimeout(int(AIClient::transferTimeout().count()));
     return request;
 }
 
@@ -162,7 +174,7 @@ QCoro::Task<QByteArray> fetchBody(const PreparedRequest &prepared)
     if (!isSuccess(status))
         throw AIError::http(status, AIWireFormat::extractErrorMessage(body));
     if (reply->error() != QNetworkReply::NoError)
-        throw AIError::transport(reply->errorString());
+        throw transportError(reply.get());
     co_return body;
 }
 
@@ -218,30 +230,59 @@ QCoro::AsyncGenerator<QString> streamImpl(
     const PreparedRequest prepared = anthropic ? anthropicRequest(client, messages, temperature, maxTokens, true)
                                                : openAIRequest(client, messages, temperature, maxTokens, true);
     ReplyPtr reply = co_await openStream(prepared);
-    const auto parse = anthropic ? &AIStreamParser::anthropicLine : &AIStreamParser::openAILine;
+    const auto parse = anthropic ? &AIStreamParser::anthropicEvent : &AIStreamParser::openAIEvent;
 
-    LineBuffer lines;
-    for (;;) {
-        lines.append(reply->readAll());
-        while (auto line = lines.takeLine()) {
-            auto step = parse(*line);
-            if (step.kind == AIStreamParser::Step::Kind::end)
-                co_return;
-            if (step.kind == AIStreamParser::Step::Kind::piece)
-                co_yield step.text;
+    // Only the provider's end marker makes an answer whole: a body that simply stops was cut off. Leading
+    // blank pieces are held back so that an answer without text delivers nothing and fails like complete().
+    EventStreamReader events;
+    QString blankStart;
+    bool hasText = false;
+    bool ended = false;
+    bool bodyEnded = false;
+    while (!ended && !bodyEnded) {
+        events.append(reply->readAll());
+        bodyEnded = reply->isFinished() && reply->bytesAvailable() == 0;
+        if (bodyEnded)
+            events.finish();
+        while (!ended) {
+            const auto data = events.takeData();
+            if (!data)
+                break;
+            AIStreamParser::Step step = parse(*data);
+            switch (step.kind) {
+            case AIStreamParser::Step::Kind::skip:
+                break;
+            case AIStreamParser::Step::Kind::end:
+                ended = true;
+                break;
+            case AIStreamParser::Step::Kind::error:
+                throw AIError::streamFailed(step.text);
+            case AIStreamParser::Step::Kind::piece:
+                if (hasText) {
+                    co_yield step.text;
+                } else {
+                    blankStart += step.text;
+                    if (!TextUnits::trimWhiteSpace(blankStart).isEmpty()) {
+                        hasText = true;
+                        co_yield std::exchange(blankStart, QString());
+                    }
+                }
+                break;
+            }
         }
-        if (reply->isFinished() && reply->bytesAvailable() == 0) {
-            if (reply->error() != QNetworkReply::NoError)
-                throw AIError::transport(reply->errorString());
-            // The last line of a body that does not end in a line break.
-            auto step = parse(lines.takeRest());
-            if (step.kind == AIStreamParser::Step::Kind::piece)
-                co_yield step.text;
-            co_return;
+        if (!ended && !bodyEnded) {
+            ReplyProgress data(reply.get(), ReplyProgress::Until::data);
+            co_await data;
         }
-        ReplyProgress data(reply.get(), ReplyProgress::Until::data);
-        co_await data;
     }
+    // A connection that closes mid-body is reported either as a plain end or as closed by the remote host,
+    // depending on where the cut falls; both are the same cut-off answer.
+    if (!ended && reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::RemoteHostClosedError)
+        throw transportError(reply.get());
+    if (!hasText)
+        throw AIError::emptyCompletion();
+    if (!ended)
+        throw AIError::interrupted();
 }
 
 } // namespace
@@ -269,6 +310,16 @@ QCoro::AsyncGenerator<QString> AIClient::stream(
 QString AIClient::extractErrorMessage(const QByteArray &body)
 {
     return AIWireFormat::extractErrorMessage(body);
+}
+
+std::chrono::milliseconds AIClient::transferTimeout()
+{
+    return std::chrono::milliseconds(transferTimeoutMs.load());
+}
+
+void AIClient::setTransferTimeout(std::chrono::milliseconds timeout)
+{
+    transferTimeoutMs = timeout.count();
 }
 
 QNetworkAccessManager &AIClient::network()

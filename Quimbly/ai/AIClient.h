@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <qcoro/qcoroasyncgenerator.h>
 #include <qcoro/qcorotask.h>
 
@@ -31,6 +32,9 @@ public:
     /**
      * The answer as pieces of new text, in order. Nothing is sent before the first read; destroying the
      * generator aborts the request. Gemini answers are not streamed: the whole answer comes as one piece.
+     * A stream that ends without the provider's end marker fails with AIError::interrupted, one that carries
+     * an error event with AIError::streamFailed, one without any text with AIError::emptyCompletion; the
+     * pieces delivered before stay with the caller.
      */
     [[nodiscard]] QCoro::AsyncGenerator<QString> stream(
         const QList<AIChatMessage> &messages, double temperature, int maxTokens) const;
@@ -41,4 +45,7 @@ public:
 
     /** Seconds a request may stay without progress before it fails. */
     static constexpr int timeoutSeconds = 60;
+    /** The time-out requests are made with: `timeoutSeconds` unless changed (tests shorten it). */
+    [[nodiscard]] static std::chrono::milliseconds transferTimeout();
+    static void setTransferTimeout(std::chrono::milliseconds timeout);
 };

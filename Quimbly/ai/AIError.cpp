@@ -32,6 +32,18 @@ AIError AIError::keyStoreUnavailable(const QString &detail)
 {
     return AIError(Kind::keyStoreUnavailable, 0, detail);
 }
+AIError AIError::timedOut()
+{
+    return AIError(Kind::transport, 0, QStringLiteral("The AI service didn't answer in time."));
+}
+AIError AIError::interrupted()
+{
+    return AIError(Kind::interrupted, 0, {});
+}
+AIError AIError::streamFailed(const QString &message)
+{
+    return AIError(Kind::streamFailed, 0, message);
+}
 
 QString AIError::description() const
 {
@@ -52,6 +64,12 @@ QString AIError::description() const
         if (m_message.isEmpty())
             return QStringLiteral("Couldn't read your AI key from the system keyring.");
         return QStringLiteral("Couldn't read your AI key from the system keyring: ") + m_message;
+    case Kind::interrupted:
+        return QStringLiteral("The AI's answer was cut off before it was complete.");
+    case Kind::streamFailed:
+        if (!m_message.isEmpty())
+            return QStringLiteral("AI: ") + m_message;
+        return QStringLiteral("The AI service stopped the answer with an error.");
     }
     return {};
 }

@@ -14,6 +14,8 @@ public:
         invalidResponse,
         emptyCompletion,
         keyStoreUnavailable, ///< the system keyring could not be read (not running, locked, or refusing)
+        interrupted, ///< a streamed answer ended before the provider's end marker
+        streamFailed, ///< the provider reported an error inside a streamed answer
     };
 
     [[nodiscard]] static AIError http(int status, const QString &message);
@@ -23,13 +25,17 @@ public:
     [[nodiscard]] static AIError emptyCompletion();
     /** `detail` is the keyring's own description of what went wrong; it never holds a key. */
     [[nodiscard]] static AIError keyStoreUnavailable(const QString &detail);
+    /** The transfer's time-out, worded for the user (the network layer only says it was cancelled). */
+    [[nodiscard]] static AIError timedOut();
+    [[nodiscard]] static AIError interrupted();
+    [[nodiscard]] static AIError streamFailed(const QString &message);
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     /** The HTTP status for `http`, else 0. */
     [[nodiscard]] int status() const { return m_status; }
     /**
      * The message extracted from the error body (`http`), the transfer's description (`transport`) or the
-     * keyring's (`keyStoreUnavailable`).
+     * keyring's (`keyStoreUnavailable`) or the error event's message (`streamFailed`).
      */
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QString description() const;

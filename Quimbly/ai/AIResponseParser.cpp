@@ -12,25 +12,87 @@ namespace {
 
 constexpr qsizetype maxHighlights = 5;
 
-QJsonObject replyObject(const QString &reply)
+constexpr int maxBalancedCandidates = 16;
+
+/** The content of the first fenced code block: after the opening fence's line, up to the closing fence. */
+std::optional<QString> firstFencedBlock(const QString &reply)
 {
-    const QByteArray bytes = isolatedJSON(reply).toUtf8();
-    if (bytes.isEmpty())
-        throw AIError::invalidResponse();
-    try {
-        return StrictJson::parseObject(bytes);
-    } catch (const AIDecodingError &) {
-        throw AIError::invalidResponse();
-    }
+    const QLatin1String fence("```");
+    const qsizetype open = reply.indexOf(fence);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype lineEnd = reply.indexOf(QLatin1Char('\n'), open);
+    if (lineEnd < 0)
+        return std::nullopt;
+    const qsizetype close = reply.indexOf(fence, lineEnd);
+    return reply.mid(lineEnd + 1, close < 0 ? -1 : close - lineEnd - 1);
 }
 
-template <typename Decode> auto decodeOrInvalid(Decode decode) -> decltype(decode())
+/** From the "{" at `open`, the end of the object it starts (braces inside strings do not count); -1 if none. */
+qsizetype balancedEnd(const QString &text, qsizetype open)
 {
-    try {
-        return decode();
-    } catch (const AIDecodingError &) {
-        throw AIError::invalidResponse();
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inString) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                inString = false;
+        } else if (c == QLatin1Char('"')) {
+            inString = true;
+        } else if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}') && --depth == 0) {
+            return i;
+        }
     }
+    return -1;
+}
+
+/**
+ * Texts that may hold the reply's JSON object, in the order they are tried: the isolation every reply goes
+ * through first, then for replies where it does not give JSON (prose after a fenced block that mentions a
+ * brace, a brace in the sentence before the object) the first fenced block and the balanced objects in order.
+ */
+QStringList candidates(const QString &reply)
+{
+    QStringList texts { isolatedJSON(reply) };
+    if (const auto fenced = firstFencedBlock(reply))
+        texts.append(TextUnits::trimWhiteSpace(*fenced));
+    int balanced = 0;
+    for (qsizetype open = reply.indexOf(QLatin1Char('{')); open >= 0 && balanced < maxBalancedCandidates; ++balanced) {
+        const qsizetype end = balancedEnd(reply, open);
+        if (end < 0) {
+            open = reply.indexOf(QLatin1Char('{'), open + 1);
+            continue;
+        }
+        texts.append(reply.mid(open, end - open + 1));
+        open = reply.indexOf(QLatin1Char('{'), end + 1);
+    }
+    return texts;
+}
+
+/**
+ * Decodes the first candidate that is JSON at all. A candidate that is JSON but not the expected record is
+ * the model's answer in the wrong shape, so it fails the reply rather than passing on to the next.
+ */
+template <typename Decode> auto decodeReply(const QString &reply, Decode decode) -> decltype(decode(QJsonObject()))
+{
+    for (const QString &candidate : candidates(reply)) {
+        const auto value = StrictJson::parse(candidate.toUtf8());
+        if (!value)
+            continue;
+        if (!value->isObject())
+            break;
+        try {
+            return decode(value->toObject());
+        } catch (const AIDecodingError &) {
+            break;
+        }
+    }
+    throw AIError::invalidResponse();
 }
 
 QStringList cleanedItems(const std::optional<QStringList> &items)
@@ -96,8 +158,7 @@ QString isolatedJSON(const QString &reply)
 
 EnrichmentDTO decodeEnrichment(const QString &reply)
 {
-    const QJsonObject root = replyObject(reply);
-    return decodeOrInvalid([&] {
+    return decodeReply(reply, [](const QJsonObject &root) {
         EnrichmentDTO dto;
         dto.title = StrictJson::optionalString(root, QStringLiteral("title"), {});
         dto.summary = StrictJson::optionalString(root, QStringLiteral("summary"), {});
@@ -110,8 +171,7 @@ EnrichmentDTO decodeEnrichment(const QString &reply)
 
 ScheduleDTO decodeSchedule(const QString &reply)
 {
-    const QJsonObject root = replyObject(reply);
-    return decodeOrInvalid([&] {
+    return decodeReply(reply, [](const QJsonObject &root) {
         ScheduleDTO dto;
         if (const auto items = StrictJson::optionalArray(root, QStringLiteral("items"), {})) {
             dto.items.emplace();
@@ -129,8 +189,7 @@ ScheduleDTO decodeSchedule(const QString &reply)
 
 InsightsDTO decodeInsights(const QString &reply)
 {
-    const QJsonObject root = replyObject(reply);
-    return decodeOrInvalid([&] {
+    return decodeReply(reply, [](const QJsonObject &root) {
         InsightsDTO dto;
         if (const auto items = StrictJson::optionalArray(root, QStringLiteral("insights"), {})) {
             dto.insights.emplace();

@@ -54,7 +54,10 @@ struct ParsedDate {
 /** The reply from its first "{" or "[" through the last matching closer, code fences removed. */
 [[nodiscard]] QString isolatedJSON(const QString &reply);
 
-/** Decoding; every failure throws AIError::invalidResponse. */
+/**
+ * Decoding of the isolated JSON; when that is not JSON at all, of the first fenced block's content, else of
+ * the first balanced object that is JSON. Every failure throws AIError::invalidResponse.
+ */
 [[nodiscard]] EnrichmentDTO decodeEnrichment(const QString &reply);
 [[nodiscard]] ScheduleDTO decodeSchedule(const QString &reply);
 [[nodiscard]] InsightsDTO decodeInsights(const QString &reply);

@@ -20,15 +20,17 @@ std::optional<QByteArray> eventData(QByteArrayView line)
     return rest.toByteArray();
 }
 
-Step openAILine(QByteArrayView line)
+Step openAIEvent(QByteArrayView data)
 {
-    const auto data = eventData(line);
-    if (!data)
-        return {};
-    if (*data == "[DONE]")
+    if (data == "[DONE]")
         return { Step::Kind::end, {} };
     try {
-        const QJsonObject chunk = StrictJson::parseObject(*data);
+        const QJsonObject chunk = StrictJson::parseObject(data.toByteArray());
+        // Failures after the status line arrive as an error object in place of a chunk.
+        const bool failed = chunk.contains(QStringLiteral("error")) && !chunk.value(QStringLiteral("error")).isNull();
+        if (failed || chunk.value(QStringLiteral("object")) == QLatin1String("error")
+            || chunk.value(QStringLiteral("type")) == QLatin1String("error"))
+            return { Step::Kind::error, AIWireFormat::errorMessage(chunk) };
         const auto choices = StrictJson::optionalArray(chunk, QStringLiteral("choices"), {});
         if (!choices || choices->isEmpty())
             return {};
@@ -36,19 +38,18 @@ Step openAILine(QByteArrayView line)
         if (content && !content->isEmpty())
             return { Step::Kind::piece, *content };
     } catch (const AIDecodingError &) {
-        // A line that does not decode is skipped; the stream goes on.
+        // An event that does not decode is skipped; the stream goes on.
     }
     return {};
 }
 
-Step anthropicLine(QByteArrayView line)
+Step anthropicEvent(QByteArrayView data)
 {
-    const auto data = eventData(line);
-    if (!data)
-        return {};
     try {
-        const QJsonObject event = StrictJson::parseObject(*data);
+        const QJsonObject event = StrictJson::parseObject(data.toByteArray());
         const QString type = StrictJson::requiredString(event, QStringLiteral("type"), {});
+        if (type == QLatin1String("error"))
+            return { Step::Kind::error, AIWireFormat::errorMessage(event) };
         const auto delta = StrictJson::optionalObject(event, QStringLiteral("delta"), {});
         const auto text = delta ? StrictJson::optionalString(*delta, QStringLiteral("text"), QStringLiteral("delta"))
                                 : std::nullopt;
@@ -59,9 +60,21 @@ Step anthropicLine(QByteArrayView line)
             return { Step::Kind::end, {} };
         }
     } catch (const AIDecodingError &) {
-        // Skipped like any other undecodable line.
+        // Skipped like any other undecodable event.
     }
     return {};
+}
+
+Step openAILine(QByteArrayView line)
+{
+    const auto data = eventData(line);
+    return data ? openAIEvent(*data) : Step {};
+}
+
+Step anthropicLine(QByteArrayView line)
+{
+    const auto data = eventData(line);
+    return data ? anthropicEvent(*data) : Step {};
 }
 
 } // namespace AIStreamParser

@@ -2,6 +2,7 @@
 
 #include "AIError.h"
 #include "StrictJson.h"
+#include "TextUnits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +32,38 @@ QJsonObject roleAndContent(const AIChatMessage &message)
 {
     return QJsonObject { { QStringLiteral("role"), AIChatMessage::rawValue(message.role) },
         { QStringLiteral("content"), message.content } };
+}
+
+/** A whole answer's body: one that is not JSON at all is an unexpected response, like any other failure. */
+QJsonObject answerObject(const QByteArray &body)
+{
+    const auto value = StrictJson::parse(body);
+    if (!value)
+        throw AIError::invalidResponse();
+    if (!value->isObject())
+        throw AIDecodingError(QStringLiteral("The AI service's answer could not be read: it is not a JSON object."));
+    return value->toObject();
+}
+
+/**
+ * A message's "content": text, or a list of chunks of which only the text ones are the answer (reasoning
+ * models send their thinking as other chunk types).
+ */
+std::optional<QString> messageContent(const QJsonObject &holder, const QString &path)
+{
+    const auto value = holder.value(QStringLiteral("content"));
+    if (!value.isArray())
+        return StrictJson::optionalString(holder, QStringLiteral("content"), path);
+    const QJsonArray chunks = value.toArray();
+    const QString chunksPath = path + QStringLiteral(".content");
+    QString text;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        const QString chunkPath = QStringLiteral("%1[%2]").arg(chunksPath).arg(i);
+        const QJsonObject chunk = StrictJson::objectAt(chunks, i, chunksPath);
+        if (StrictJson::optionalString(chunk, QStringLiteral("type"), chunkPath) == QLatin1String("text"))
+            text += StrictJson::optionalString(chunk, QStringLiteral("text"), chunkPath).value_or(QString());
+    }
+    return text;
 }
 
 AICompletion finish(const QString &text, std::optional<qint64> input, std::optional<qint64> output)
@@ -116,7 +149,7 @@ std::optional<QUrl> geminiURL(const QUrl &endpoint, const QString &model, const 
 
 AICompletion anthropicCompletion(const QByteArray &body)
 {
-    const QJsonObject root = StrictJson::parseObject(body);
+    const QJsonObject root = answerObject(body);
     QString text;
     if (const auto content = StrictJson::optionalArray(root, QStringLiteral("content"), {})) {
         for (qsizetype i = 0; i < content->size(); ++i) {
@@ -144,9 +177,7 @@ std::optional<QString> firstChoiceContent(const QJsonArray &choices, const QStri
         const QString path = QStringLiteral("choices[%1]").arg(i);
         const QJsonObject choice = StrictJson::objectAt(choices, i, QStringLiteral("choices"));
         const auto holder = StrictJson::optionalObject(choice, container, path);
-        const auto content = holder
-            ? StrictJson::optionalString(*holder, QStringLiteral("content"), path + '.' + container)
-            : std::nullopt;
+        const auto content = holder ? messageContent(*holder, path + '.' + container) : std::nullopt;
         if (i == 0)
             first = content;
     }
@@ -155,7 +186,7 @@ std::optional<QString> firstChoiceContent(const QJsonArray &choices, const QStri
 
 AICompletion openAICompletion(const QByteArray &body)
 {
-    const QJsonObject root = StrictJson::parseObject(body);
+    const QJsonObject root = answerObject(body);
     QString text;
     if (const auto choices = StrictJson::optionalArray(root, QStringLiteral("choices"), {}))
         text = firstChoiceContent(*choices, QStringLiteral("message")).value_or(QString());
@@ -172,7 +203,7 @@ AICompletion openAICompletion(const QByteArray &body)
 
 AICompletion geminiCompletion(const QByteArray &body)
 {
-    const QJsonObject root = StrictJson::parseObject(body);
+    const QJsonObject root = answerObject(body);
     QString text;
     if (const auto candidates = StrictJson::optionalArray(root, QStringLiteral("candidates"), {})) {
         for (qsizetype i = 0; i < candidates->size(); ++i) {
@@ -187,9 +218,12 @@ AICompletion geminiCompletion(const QByteArray &body)
                 continue;
             for (qsizetype j = 0; j < parts->size(); ++j) {
                 const QJsonObject part = StrictJson::objectAt(*parts, j, contentPath + QStringLiteral(".parts"));
-                const auto partText = StrictJson::optionalString(
-                    part, QStringLiteral("text"), contentPath + QStringLiteral(".parts[%1]").arg(j));
-                if (i == 0 && partText)
+                const QString partPath = contentPath + QStringLiteral(".parts[%1]").arg(j);
+                const auto partText = StrictJson::optionalString(part, QStringLiteral("text"), partPath);
+                // Thinking models return their reasoning as parts marked "thought"; it is not the answer.
+                const bool thought
+                    = StrictJson::optionalBool(part, QStringLiteral("thought"), partPath).value_or(false);
+                if (i == 0 && partText && !thought)
                     text += *partText;
             }
         }
@@ -205,24 +239,31 @@ AICompletion geminiCompletion(const QByteArray &body)
     return finish(text, input, output);
 }
 
+QString errorMessage(const QJsonObject &root)
+{
+    const QJsonValue nested = root.value(QStringLiteral("error"));
+    if (nested.isObject() && nested.toObject().value(QStringLiteral("message")).isString())
+        return nested.toObject().value(QStringLiteral("message")).toString();
+    if (nested.isString())
+        return nested.toString();
+    if (root.value(QStringLiteral("message")).isString())
+        return root.value(QStringLiteral("message")).toString();
+    return {};
+}
+
 QString extractErrorMessage(const QByteArray &body)
 {
-    QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(body, &error);
-    if (error.error == QJsonParseError::NoError && document.isObject()) {
-        const QJsonObject root = document.object();
-        const QJsonValue nested = root.value(QStringLiteral("error"));
-        if (nested.isObject() && nested.toObject().value(QStringLiteral("message")).isString())
-            return nested.toObject().value(QStringLiteral("message")).toString();
-        if (nested.isString())
-            return nested.toString();
-        if (root.value(QStringLiteral("message")).isString())
-            return root.value(QStringLiteral("message")).toString();
-        return {};
-    }
+    if (const auto value = StrictJson::parse(body); value && value->isObject())
+        return errorMessage(value->toObject());
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(body);
-    return decoder.hasError() ? QString() : text;
+    if (decoder.hasError())
+        return {};
+    // Gateways and proxies answer with HTML or XML pages; their markup means nothing to the user, and the
+    // status alone ("AI request failed (HTTP 502).") says more.
+    if (TextUnits::trimWhiteSpace(text).startsWith(QLatin1Char('<')))
+        return {};
+    return text;
 }
 
 } // namespace AIWireFormat

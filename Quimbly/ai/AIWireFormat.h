@@ -11,8 +11,8 @@
 
 /**
  * The three wire formats the providers speak: request bodies and the decoding of whole answers. Pure
- * functions; decoding throws AIDecodingError for a body of the wrong shape and AIError::emptyCompletion
- * for an answer that is blank.
+ * functions; decoding throws AIError::invalidResponse for a body that is not JSON, AIDecodingError for
+ * one of the wrong shape and AIError::emptyCompletion for an answer that is blank.
  */
 namespace AIWireFormat {
 
@@ -32,11 +32,17 @@ namespace AIWireFormat {
 /**
  * The text of a chat-completions `choices` list: `content` of the first choice's `message` (a whole answer) or
  * `delta` (a streamed piece), after checking every choice's fields; throws AIDecodingError on a wrong type.
+ * A content given as a list of chunks reads as its text chunks joined.
  */
 [[nodiscard]] std::optional<QString> firstChoiceContent(const QJsonArray &choices, const QString &container);
 [[nodiscard]] AICompletion geminiCompletion(const QByteArray &body);
 
-/** The most useful text of an error body: error.message, error, message, else the body as UTF-8 text. */
+/**
+ * The most useful text of an error body: error.message, error, message, else the body as UTF-8 text; empty
+ * for a body that is not UTF-8 or is a markup page.
+ */
 [[nodiscard]] QString extractErrorMessage(const QByteArray &body);
+/** The same rule for an error object that arrived inside a stream. */
+[[nodiscard]] QString errorMessage(const QJsonObject &root);
 
 } // namespace AIWireFormat

@@ -15,6 +15,17 @@ namespace {
 constexpr quint32 fileMagic = 0x67676d6c; // "ggml"
 constexpr int ftypeVersionFactor = 1000; // quantised files store version * 1000 + ftype
 
+// whisper.cpp places its special tokens at fixed ids. An English-only vocabulary (below the multilingual
+// size) must reach past the "no timestamps" token, which decoding writes into, and hold the first timestamp
+// token; smaller ones crash or abort in the first recognition. A multilingual vocabulary names one language
+// token per id past the start token, and the loader cannot name more languages than it knows (100) unless
+// the file's own token list already holds them.
+constexpr qint32 smallestEnglishVocabulary = 50364; // the first timestamp token is 50363
+constexpr qint32 largestNamedMultilingualVocabulary = 51866;
+constexpr qint32 multilingualLanguageTokensEnd = 1508; // the last language token is n_vocab - 1508
+// Decoding needs a prompt and room for a token; with two positions or fewer the first recognition crashes.
+constexpr qint32 smallestTextContext = 3;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SpeechModelValidator", text);
@@ -178,6 +189,18 @@ QString checkStructure(const QString &path)
     if (!supportedFtype(ftype))
         return tr("The speech model uses a weight format this app cannot run (type %1).").arg(ftype);
     const auto wtype = ggml_ftype_to_ggml_type(static_cast<ggml_ftype>(ftype));
+    const QString unrunnable = tr("This speech model has a shape this app cannot run (%1).");
+    if (nVocab < smallestEnglishVocabulary)
+        return unrunnable.arg(
+            tr("a vocabulary of %1 tokens; at least %2 are needed").arg(nVocab).arg(smallestEnglishVocabulary));
+    if (nTextCtx < smallestTextContext)
+        return unrunnable.arg(
+            tr("a text context of %1 tokens; at least %2 are needed").arg(nTextCtx).arg(smallestTextContext));
+    // Quantised weights are stored in blocks along each row; a row shorter than a block, or not a whole
+    // number of them, aborts the loader or the first recognition.
+    if (nTextState % ggml_blck_size(wtype) != 0)
+        return unrunnable.arg(
+            tr("quantised rows of %1 values that do not fill blocks of %2").arg(nTextState).arg(ggml_blck_size(wtype)));
 
     qint32 filterMels = 0, filterFft = 0;
     if (!reader.readInt(filterMels) || !reader.readInt(filterFft) || filterMels != nMels || filterFft != 201
@@ -203,6 +226,9 @@ QString checkStructure(const QString &path)
     }
     if (!hasSpace)
         return damaged.arg(tr("vocabulary without a space token"));
+    if (nVocab > largestNamedMultilingualVocabulary && tokenCount <= nVocab - multilingualLanguageTokensEnd)
+        return unrunnable.arg(
+            tr("a multilingual vocabulary of %1 tokens with more languages than are known").arg(nVocab));
 
     auto expected = expectedTensors(h, wtype);
     const size_t expectedCount = expected.size();
@@ -213,13 +239,11 @@ QString checkStructure(const QString &path)
             || nameLength <= 0 || nameLength > 256)
             return damaged.arg(tr("tensor record"));
         std::array<qint64, 3> shape { 1, 1, 1 };
-        qint64 elements = 1;
         for (int d = 0; d < nDims; ++d) {
             qint32 dim = 0;
             if (!reader.readInt(dim) || dim <= 0)
                 return damaged.arg(tr("tensor record"));
             shape[d] = dim;
-            elements *= dim;
         }
         std::string name(size_t(nameLength), '\0');
         if (!reader.readBytes(name.data(), nameLength))
@@ -229,10 +253,19 @@ QString checkStructure(const QString &path)
             return damaged.arg(tr("unexpected tensor %1").arg(QString::fromStdString(name)));
         if (it->second.shape != shape || it->second.type != type)
             return damaged.arg(tr("tensor %1 has the wrong shape or type").arg(QString::fromStdString(name)));
+        // The shape is now the expected one, bounded by the header's limits; the products are still checked so
+        // that no dimension the file can name overflows them.
         const auto ggmlType = static_cast<ggml_type>(type);
-        if (elements % ggml_blck_size(ggmlType) != 0)
+        const qint64 block = ggml_blck_size(ggmlType);
+        qint64 elements = 1;
+        qint64 bytes = 0;
+        bool overflow = __builtin_mul_overflow(shape[0], shape[1], &elements)
+            || __builtin_mul_overflow(elements, shape[2], &elements);
+        if (overflow || shape[0] % block != 0)
             return damaged.arg(tr("tensor %1 has the wrong shape or type").arg(QString::fromStdString(name)));
-        const qint64 bytes = elements / ggml_blck_size(ggmlType) * qint64(ggml_type_size(ggmlType));
+        overflow = __builtin_mul_overflow(elements / block, qint64(ggml_type_size(ggmlType)), &bytes);
+        if (overflow)
+            return damaged.arg(tr("tensor %1 has the wrong shape or type").arg(QString::fromStdString(name)));
         if (!reader.skip(bytes))
             return damaged.arg(tr("tensor %1 is cut short").arg(QString::fromStdString(name)));
         expected.erase(it);

@@ -249,7 +249,8 @@ QString Note::speakerDisplayName(const QString &speakerId) const
         return QStringLiteral("Speaker %1").arg(index + 1);
     if (speakerId.isEmpty())
         return QStringLiteral("Speaker");
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored to the whole text: "$" alone also matches before a final line break.
+    static const QRegularExpression integer(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (integer.match(speakerId).hasMatch()) {
         bool ok = false;
         const auto number = speakerId.toLongLong(&ok);

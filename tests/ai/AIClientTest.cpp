@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -28,6 +29,36 @@ QJsonObject fixtureObject(const QString &name)
 {
     return QJsonDocument::fromJson(FakeProviderServer::readFixture(name)).object();
 }
+
+/** The HTML error page a gateway in front of the provider answers with. */
+ScriptedResponse gatewayPage(int status)
+{
+    ScriptedResponse response = ScriptedResponse::text(status, FakeProviderServer::readFixture("gateway-page.html"));
+    response.contentType = "text/html";
+    return response;
+}
+
+ScriptedResponse cutOff(ScriptedResponse response)
+{
+    response.cutOff = true;
+    return response;
+}
+
+/** One chat-completions chunk carrying the text. */
+QByteArray openAIChunk(const QByteArray &text)
+{
+    return "data: {\"choices\":[{\"delta\":{\"content\":\"" + text + "\"}}]}\n\n";
+}
+
+QByteArray anthropicDelta(const QByteArray &text)
+{
+    return "event: content_block_delta\ndata: {\"type\":\"content_block_delta\",\"index\":0,\"delta\":{\"type\":"
+           "\"text_delta\",\"text\":\""
+        + text + "\"}}\n\n";
+}
+
+const QByteArray openAIDone = "data: [DONE]\n\n";
+const QByteArray anthropicStop = "event: message_stop\ndata: {\"type\":\"message_stop\"}\n\n";
 
 } // namespace
 
@@ -80,6 +111,8 @@ private slots:
         QTest::newRow("object without a message")
             << AIProvider::anthropic << ScriptedResponse::json(404, "{\"error\":{\"type\":\"not_found\"}}")
             << "AI request failed (HTTP 404).";
+        QTest::newRow("HTML error page") << AIProvider::anthropic << gatewayPage(502)
+                                         << "AI request failed (HTTP 502).";
         QTest::newRow("long message kept whole")
             << AIProvider::openai
             << ScriptedResponse::json(400, "{\"error\":{\"message\":\"" + QByteArray(3000, 'x') + "\"}}")
@@ -138,6 +171,26 @@ private slots:
                                                              << "Gemini answers." << 21LL << 9LL << "";
         QTest::newRow("gemini missing usage") << AIProvider::google << "gemini-without-usage.json"
                                               << "Only text" << 0LL << 0LL << "";
+        QTest::newRow("gemini thought parts are not the answer")
+            << AIProvider::google << "gemini-thought-parts.json"
+            << "Take the train. It is faster." << 12LL << 5LL << "";
+        QTest::newRow("gemini blocked answer") << AIProvider::google << "gemini-blocked.json"
+                                               << "" << 0LL << 0LL << "The AI returned an empty answer.";
+        QTest::newRow("mistral content as chunks, thinking skipped")
+            << AIProvider::mistral << "mistral-content-chunks.json"
+            << "Bonjour \u00e0 tous." << 30LL << 12LL << "";
+        QTest::newRow("usage at the full 64-bit range")
+            << AIProvider::openai << "openai-large-usage.json"
+            << "Counted." << 9007199254740993LL << 9223372036854775807LL << "";
+        QTest::newRow("anthropic answer that is not JSON")
+            << AIProvider::anthropic << "gateway-page.html"
+            << "" << 0LL << 0LL << "The AI service returned an unexpected response.";
+        QTest::newRow("chat-completions answer that is not JSON")
+            << AIProvider::xai << "gateway-page.html"
+            << "" << 0LL << 0LL << "The AI service returned an unexpected response.";
+        QTest::newRow("gemini answer that is not JSON")
+            << AIProvider::google << "gateway-page.html"
+            << "" << 0LL << 0LL << "The AI service returned an unexpected response.";
     }
 
     void completions()
@@ -192,10 +245,10 @@ private slots:
         if (provider == AIProvider::google)
             server->enqueue(ScriptedResponse::fixture(200, "gemini-parts.json"));
         else if (provider == AIProvider::anthropic)
-            server->enqueue(streamed ? ScriptedResponse::events({ "data: {\"type\":\"message_stop\"}\n" })
+            server->enqueue(streamed ? ScriptedResponse::events({ anthropicDelta("Hi"), anthropicStop })
                                      : ScriptedResponse::fixture(200, "anthropic-two-blocks.json"));
         else
-            server->enqueue(streamed ? ScriptedResponse::events({ "data: [DONE]\n" })
+            server->enqueue(streamed ? ScriptedResponse::events({ openAIChunk("Hi"), openAIDone })
                                      : ScriptedResponse::fixture(200, "openai-with-usage.json"));
 
         if (streamed)
@@ -266,11 +319,33 @@ private slots:
             << QList<QByteArray> { "da", "ta: {\"choices\":[{\"delta\":{\"content\":\"caf\xc3", "\xa9\"}}]}\r",
                    "\ndata: {\"choices\":[{\"delta\":{\"con", "tent\":\" ok\"}}]}\r\n", "data: [DO", "NE]\r\n" }
             << QStringList { "caf\u00e9", " ok" };
-        QTest::newRow("end of body without [DONE], last line unterminated")
+        QTest::newRow("last line unterminated")
             << AIProvider::openai
             << QList<QByteArray> { "data: {\"choices\":[{\"delta\":{\"content\":\"x\"}}]}\n",
-                   "data: {\"choices\":[{\"delta\":{\"content\":\"y\"}}]}" }
+                   "data: {\"choices\":[{\"delta\":{\"content\":\"y\"}}]}\n", "data: [DONE]" }
             << QStringList { "x", "y" };
+        QTest::newRow("event data over several lines")
+            << AIProvider::openai
+            << QList<QByteArray> { "data: {\"choices\":[{\"delta\":\ndata: {\"content\":\"Hel\"}}]}\n\n",
+                   "data: {\"choices\":\n", "data: [{\"delta\":{\"content\":\"lo\"}}]}\n\n", openAIDone }
+            << QStringList { "Hel", "lo" };
+        QTest::newRow("anthropic event over several lines, one of them a whole object")
+            << AIProvider::anthropic
+            << QList<QByteArray> { "event: content_block_delta\ndata: {\"type\":\"content_block_delta\",\n",
+                   "data: \"delta\":\ndata: {\"type\":\"text_delta\",\"text\":\"Hi\"}\n", "data: }\n\n",
+                   anthropicDelta(" there"), anthropicStop }
+            << QStringList { "Hi", " there" };
+        QTest::newRow("blank start held back until the text")
+            << AIProvider::xai
+            << QList<QByteArray> { openAIChunk(" "), openAIChunk("\\n"), openAIChunk("Hi"), openAIDone }
+            << QStringList { " \nHi" };
+        QTest::newRow("mistral chunks in the delta")
+            << AIProvider::mistral
+            << QList<QByteArray> { "data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"thinking\",\"thinking\":"
+                                   "[{\"type\":\"text\",\"text\":\"hmm\"}]}]}}]}\n\n",
+                   "data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"text\",\"text\":\"Oui\"}]}}]}\n\n",
+                   openAIChunk("."), openAIDone }
+            << QStringList { "Oui", "." };
         QTest::newRow("anthropic events, message_stop ends the stream")
             << AIProvider::anthropic
             << QList<QByteArray> { "event: message_start\ndata: {\"type\":\"message_start\",\"message\":{}}\n\n",
@@ -302,6 +377,133 @@ private slots:
         QTEST(*outcome.value, "expected");
         if (provider == AIProvider::google)
             QCOMPARE(server->requests.first().url.path(), "/v1beta/models/test-model:generateContent");
+    }
+
+    void streamEndings_data()
+    {
+        QTest::addColumn<AIProvider>("provider");
+        QTest::addColumn<ScriptedResponse>("response");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("error");
+
+        const QString cutOffText = "The AI's answer was cut off before it was complete.";
+        const QString empty = "The AI returned an empty answer.";
+        // The chat-completions providers end with "data: [DONE]", Anthropic with "message_stop". Gemini
+        // answers are fetched whole, so a cut shows in the body itself.
+        for (const auto provider : { AIProvider::openai, AIProvider::xai, AIProvider::mistral }) {
+            const QByteArray name = AIProviders::id(provider).toUtf8();
+            QTest::newRow(name + ": body ends without [DONE]")
+                << provider << ScriptedResponse::events({ openAIChunk("Half"), openAIChunk(" an answer") })
+                << QStringList { "Half", " an answer" } << cutOffText;
+            QTest::newRow(name + ": connection cut")
+                << provider << cutOff(ScriptedResponse::events({ openAIChunk("Half") })) << QStringList { "Half" }
+                << cutOffText;
+            QTest::newRow(name + ": no text, only [DONE]")
+                << provider << ScriptedResponse::events({ openAIDone }) << QStringList {} << empty;
+        }
+        QTest::newRow("anthropic: body ends without message_stop")
+            << AIProvider::anthropic << ScriptedResponse::events({ anthropicDelta("Half") }) << QStringList { "Half" }
+            << cutOffText;
+        QTest::newRow("anthropic: connection cut")
+            << AIProvider::anthropic << cutOff(ScriptedResponse::events({ anthropicDelta("Half") }))
+            << QStringList { "Half" } << cutOffText;
+        QTest::newRow("anthropic: no text")
+            << AIProvider::anthropic
+            << ScriptedResponse::events(
+                   { "event: message_start\ndata: {\"type\":\"message_start\",\"message\":{}}\n\n", anthropicStop })
+            << QStringList {} << empty;
+        QTest::newRow("google: body cut short")
+            << AIProvider::google << cutOff(ScriptedResponse::fixture(200, "gemini-parts.json")) << QStringList {}
+            << "";
+        QTest::newRow("google: blocked answer")
+            << AIProvider::google << ScriptedResponse::fixture(200, "gemini-blocked.json") << QStringList {} << empty;
+
+        QTest::newRow("anthropic: error event")
+            << AIProvider::anthropic
+            << ScriptedResponse::events({ anthropicDelta("Half"),
+                   "event: error\ndata: {\"type\":\"error\",\"error\":{\"type\":\"overloaded_error\","
+                   "\"message\":\"Overloaded\"}}\n\n",
+                   anthropicStop })
+            << QStringList { "Half" } << "AI: Overloaded";
+        QTest::newRow("openai: error object")
+            << AIProvider::openai
+            << ScriptedResponse::events({ openAIChunk("Half"),
+                   "data: {\"error\":{\"message\":\"The server had an error.\",\"type\":\"server_error\"}}\n\n",
+                   openAIDone })
+            << QStringList { "Half" } << "AI: The server had an error.";
+        QTest::newRow("xai: error as text, before any text")
+            << AIProvider::xai << ScriptedResponse::events({ "data: {\"error\":\"Upstream failure\"}\n\n", openAIDone })
+            << QStringList {} << "AI: Upstream failure";
+        QTest::newRow("mistral: error object")
+            << AIProvider::mistral
+            << ScriptedResponse::events({ openAIChunk("Half"),
+                   "data: {\"object\":\"error\",\"message\":\"Service unavailable\",\"type\":\"internal_error\"}\n\n" })
+            << QStringList { "Half" } << "AI: Service unavailable";
+
+        QTest::newRow("openai: empty body")
+            << AIProvider::openai << ScriptedResponse::events({}) << QStringList {} << empty;
+        QTest::newRow("xai: blank text only")
+            << AIProvider::xai << ScriptedResponse::events({ openAIChunk("  "), openAIChunk("\\n"), openAIDone })
+            << QStringList {} << empty;
+        QTest::newRow("mistral: HTML page with status 200")
+            << AIProvider::mistral << gatewayPage(200) << QStringList {} << empty;
+    }
+
+    void streamEndings()
+    {
+        QFETCH(AIProvider, provider);
+        QFETCH(ScriptedResponse, response);
+        QFETCH(QString, error);
+        server->enqueue(response);
+        const auto outcome = runTask(collectAll(client(provider).stream(noSystemMessage, 0.5, 1024)));
+        QTEST(outcome.value->pieces, "pieces");
+        if (error.isEmpty()) {
+            // A cut whole answer fails as a transfer or as an unreadable body, depending on where it stops.
+            QVERIFY2(outcome.value->kind == AIError::Kind::transport
+                    || outcome.value->kind == AIError::Kind::invalidResponse,
+                qPrintable(outcome.value->error));
+        } else {
+            QCOMPARE(outcome.value->error, error);
+        }
+    }
+
+    void timeOuts_data()
+    {
+        QTest::addColumn<AIProvider>("provider");
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<ScriptedResponse>("response");
+        QTest::addColumn<QStringList>("pieces");
+
+        ScriptedResponse silent;
+        silent.silent = true;
+        auto stalled = ScriptedResponse::events({ openAIChunk("first") });
+        stalled.holdOpen = true;
+        QTest::newRow("no answer at all") << AIProvider::anthropic << false << silent << QStringList {};
+        QTest::newRow("gemini, no answer at all") << AIProvider::google << false << silent << QStringList {};
+        QTest::newRow("stream, no answer at all") << AIProvider::openai << true << silent << QStringList {};
+        QTest::newRow("stream stalls after a piece") << AIProvider::xai << true << stalled << QStringList { "first" };
+    }
+
+    void timeOuts()
+    {
+        QFETCH(AIProvider, provider);
+        QFETCH(bool, streamed);
+        QFETCH(ScriptedResponse, response);
+        const auto restore
+            = qScopeGuard([] { AIClient::setTransferTimeout(std::chrono::seconds(AIClient::timeoutSeconds)); });
+        AIClient::setTransferTimeout(std::chrono::milliseconds(300));
+        server->enqueue(response);
+        const QString expected = "The AI service didn't answer in time.";
+        if (streamed) {
+            const auto outcome = runTask(collectAll(client(provider).stream(noSystemMessage, 0.5, 1024)));
+            QTEST(outcome.value->pieces, "pieces");
+            QCOMPARE(outcome.value->error, expected);
+            QCOMPARE(outcome.value->kind, AIError::Kind::transport);
+        } else {
+            const auto outcome = runTask(client(provider).complete(noSystemMessage, 0.5, 1024));
+            QCOMPARE(outcome.errorText(), expected);
+            QCOMPARE(outcome.aiErrorKind(), AIError::Kind::transport);
+        }
     }
 
     void streamIsLazyAndStoppingItAbortsTheRequest()

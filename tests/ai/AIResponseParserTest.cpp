@@ -1,5 +1,6 @@
 #include "AIResponseParser.h"
 #include "AIError.h"
+#include "StrictJson.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -87,6 +88,19 @@ private slots:
             << std::optional<QString>() << "" << QStringList() << QStringList() << QStringList();
         QTest::newRow("unknown keys ignored") << "{\"title\":\"Hi\",\"mood\":3}" << std::optional<QString>("Hi") << ""
                                               << QStringList() << QStringList() << QStringList();
+        QTest::newRow("prose with braces after the fence")
+            << "```json\n{\"title\":\"Plan\",\"tasks\":[\"call Ana\"]}\n```\nReplace {name} with the owner."
+            << std::optional<QString>("Plan") << "" << QStringList() << QStringList { "Call Ana" } << QStringList();
+        QTest::newRow("brace in the sentence before the fence")
+            << "Here is the result {as requested}:\n```json\n{\"title\":\"Plan\"}\n```"
+            << std::optional<QString>("Plan") << "" << QStringList() << QStringList() << QStringList();
+        QTest::newRow("balanced object, braces inside its strings")
+            << "Sure: {\"title\":\"Use } and { \\\"carefully\\\"\",\"topics\":[\"ops\"]} Anything else? {smile}"
+            << std::optional<QString>("Use } and { \"carefully\"") << "" << QStringList() << QStringList()
+            << QStringList { "Ops" };
+        QTest::newRow("brace in the sentence before a bare object")
+            << "Draft {v2}: {\"title\":\"Launch\"}" << std::optional<QString>("Launch") << "" << QStringList()
+            << QStringList() << QStringList();
     }
 
     void enrichment()
@@ -110,6 +124,12 @@ private slots:
         QTest::newRow("top-level array") << "[{\"title\":\"T\"}]";
         QTest::newRow("malformed") << "{\"title\": \"T\",}";
         QTest::newRow("empty") << "   ";
+        QTest::newRow("raw control character in a string") << "{\"title\":\"Budget\u0001review\"}";
+        QTest::newRow("raw line break in a string") << "{\"title\":\"Budget\nreview\"}";
+        QTest::newRow("escaped lone surrogate") << "{\"title\":\"Budget \\ud800\"}";
+        QTest::newRow("escaped lone low surrogate in a task") << "{\"tasks\":[\"\\udc00 call\"]}";
+        QTest::newRow("fenced block of the wrong shape after a broken isolation")
+            << "```json\n{\"title\":5}\n```\nSee {this}";
     }
 
     void undecodableReplies()
@@ -118,6 +138,54 @@ private slots:
         QCOMPARE(errorKindOf(reply), AIError::Kind::invalidResponse);
         QVERIFY(AIResponseParser::scheduleItems(reply).isEmpty());
         QVERIFY(AIResponseParser::insights(reply).isEmpty());
+    }
+
+    void repliesTheIsolationReadsAreReadTheSame()
+    {
+        // Every combination of chatter, fences and bodies: whenever the isolation alone gives a reply that
+        // decodes, the reading with its fallbacks gives exactly that reply.
+        const QStringList prefixes { "", "Here you go:\n", "Sure! ", "```json\n", "```\n",
+            "Here is the JSON:\n```json\n", "Note {draft}: " };
+        const QStringList bodies { "{\"title\":\"Budget\",\"summary\":\"We agreed.\",\"highlights\":[\"A\",\"B\"]}",
+            "{\"title\":\"Braces { in } text\",\"tasks\":[\"send {x}\"],\"topics\":[]}",
+            "{\n  \"summary\": \"Line one.\",\n  \"tasks\": [\"a\", \"b\"]\n}", "{\"title\":5}", "{\"title\":\"T\"" };
+        const QStringList suffixes { "", "\n```", "\n```\nHope this helps.", " Let me know {if} you need more.",
+            "\n```\nUse {name} for names.", "}" };
+        int readByIsolation = 0;
+        int readByFallback = 0;
+        for (const QString &prefix : prefixes) {
+            for (const QString &body : bodies) {
+                for (const QString &suffix : suffixes) {
+                    const QString reply = prefix + body + suffix;
+                    const QString isolated = AIResponseParser::isolatedJSON(reply);
+                    std::optional<NoteEnrichment> byIsolation;
+                    if (StrictJson::parse(isolated.toUtf8())) {
+                        try {
+                            byIsolation = AIResponseParser::enrichment(isolated);
+                        } catch (const AIError &) {
+                        }
+                    }
+                    std::optional<NoteEnrichment> read;
+                    try {
+                        read = AIResponseParser::enrichment(reply);
+                    } catch (const AIError &) {
+                    }
+                    if (!byIsolation) {
+                        readByFallback += read ? 1 : 0;
+                        continue;
+                    }
+                    ++readByIsolation;
+                    QVERIFY2(read, qPrintable(reply));
+                    QCOMPARE(read->title, byIsolation->title);
+                    QCOMPARE(read->summary, byIsolation->summary);
+                    QCOMPARE(read->highlights, byIsolation->highlights);
+                    QCOMPARE(read->tasks, byIsolation->tasks);
+                    QCOMPARE(read->topics, byIsolation->topics);
+                }
+            }
+        }
+        QVERIFY(readByIsolation > 20);
+        QVERIFY(readByFallback > 20);
     }
 
     void parseDate_data()
@@ -204,7 +272,15 @@ private slots:
         QCOMPARE(drafts[3].kind, InsightKind::relatedNotes);
         QCOMPARE(drafts[3].noteIndexes, (QList<qint64> { 1, 7, 99 }));
         QVERIFY(drafts[3].detail.isEmpty());
-        // Indexes that are not integers spoil the whole reply.
+        // Indexes keep all 64 bits; ones beyond them, or not integers, spoil the whole reply.
+        const auto large = AIResponseParser::insights(
+            "{\"insights\":[{\"title\":\"x\",\"notes\":[9007199254740993,9223372036854775807,-9223372036854775808]}]}");
+        QCOMPARE(large.size(), 1);
+        QCOMPARE(large[0].noteIndexes,
+            (QList<qint64> {
+                9007199254740993LL, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() }));
+        QVERIFY(
+            AIResponseParser::insights("{\"insights\":[{\"title\":\"x\",\"notes\":[9223372036854775808]}]}").isEmpty());
         QVERIFY(AIResponseParser::insights("{\"insights\":[{\"title\":\"x\",\"notes\":[\"1\"]}]}").isEmpty());
     }
 };

@@ -54,6 +54,26 @@ private slots:
         QTest::newRow("content of the wrong type")
             << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":1}}]}") << Step {};
         QTest::newRow("not an object") << QByteArray("data: [1,2]") << Step {};
+        QTest::newRow("error object") << QByteArray("data: {\"error\":{\"message\":\"Rate limited\",\"code\":429}}")
+                                      << Step { Kind::error, "Rate limited" };
+        QTest::newRow("error as text") << QByteArray("data: {\"error\":\"boom\"}") << Step { Kind::error, "boom" };
+        QTest::newRow("error without a message")
+            << QByteArray("data: {\"error\":{\"code\":500}}") << Step { Kind::error, {} };
+        QTest::newRow("error object of another shape")
+            << QByteArray("data: {\"object\":\"error\",\"message\":\"Service unavailable\"}")
+            << Step { Kind::error, "Service unavailable" };
+        QTest::newRow("null error is no error")
+            << QByteArray("data: {\"error\":null,\"choices\":[{\"delta\":{\"content\":\"ok\"}}]}")
+            << Step { Kind::piece, "ok" };
+        QTest::newRow("content chunks, thinking skipped") << QByteArray(
+            "data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"thinking\",\"thinking\":[{\"type\":"
+            "\"text\",\"text\":\"hmm\"}]},{\"type\":\"text\",\"text\":\"A\"},{\"type\":\"text\",\"text\":\"B\"}]}}]}")
+                                                          << Step { Kind::piece, "AB" };
+        QTest::newRow("only thinking chunks")
+            << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"thinking\",\"thinking\":[]}]}}]}")
+            << Step {};
+        QTest::newRow("chunk that is not an object")
+            << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":[\"A\"]}}]}") << Step {};
     }
 
     void openAILines()
@@ -80,6 +100,11 @@ private slots:
             << QByteArray("data: {\"type\":\"message_delta\",\"delta\":{\"text\":\"x\"}}") << Step {};
         QTest::newRow("broken JSON") << QByteArray("data: {\"type\":\"message_stop\"") << Step {};
         QTest::newRow("[DONE] is not an Anthropic end") << QByteArray("data: [DONE]") << Step {};
+        QTest::newRow("error event") << QByteArray(
+            "data: {\"type\":\"error\",\"error\":{\"type\":\"overloaded_error\",\"message\":\"Overloaded\"}}")
+                                     << Step { Kind::error, "Overloaded" };
+        QTest::newRow("error event without a message")
+            << QByteArray("data: {\"type\":\"error\",\"error\":{\"type\":\"api_error\"}}") << Step { Kind::error, {} };
     }
 
     void anthropicLines()

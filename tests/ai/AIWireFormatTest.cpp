@@ -25,6 +25,12 @@ private slots:
         QTest::newRow("plain text") << QByteArray("Bad Gateway\n") << "Bad Gateway\n";
         QTest::newRow("JSON array as text") << QByteArray("[1]") << "[1]";
         QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe oops") << "";
+        QTest::newRow("HTML page") << QByteArray(
+            "\n  <!DOCTYPE html>\n<html><body><h1>502 Bad Gateway</h1></body></html>")
+                                   << "";
+        QTest::newRow("bare HTML") << QByteArray("<html><body>Service Unavailable</body></html>") << "";
+        QTest::newRow("text mentioning markup later")
+            << QByteArray("Use <model> names only") << "Use <model> names only";
     }
 
     void extractErrorMessage()
@@ -47,6 +53,13 @@ private slots:
             << AIError::invalidResponse().description() << "The AI service returned an unexpected response.";
         QTest::newRow("empty completion")
             << AIError::emptyCompletion().description() << "The AI returned an empty answer.";
+        QTest::newRow("time-out") << AIError::timedOut().description() << "The AI service didn't answer in time.";
+        QTest::newRow("interrupted stream")
+            << AIError::interrupted().description() << "The AI's answer was cut off before it was complete.";
+        QTest::newRow("error event with message")
+            << AIError::streamFailed("Overloaded").description() << "AI: Overloaded";
+        QTest::newRow("error event without message")
+            << AIError::streamFailed({}).description() << "The AI service stopped the answer with an error.";
     }
 
     void errorDescriptions()

@@ -86,6 +86,30 @@ inline QCoro::Task<QStringList> collect(QCoro::AsyncGenerator<QString> stream, i
     co_return pieces;
 }
 
+/** What a stream delivered before it ended, and the description of the error it ended with (empty if none). */
+struct StreamOutcome {
+    QStringList pieces;
+    QString error;
+    std::optional<AIError::Kind> kind;
+};
+
+/** Reads a stream to its end, keeping the pieces that came before a failure. */
+inline QCoro::Task<StreamOutcome> collectAll(QCoro::AsyncGenerator<QString> stream)
+{
+    StreamOutcome outcome;
+    auto generator = std::move(stream);
+    try {
+        for (auto it = co_await generator.begin(); it != generator.end(); co_await ++it)
+            outcome.pieces.append(*it);
+    } catch (const AIError &error) {
+        outcome.error = error.description();
+        outcome.kind = error.kind();
+    } catch (const std::exception &error) {
+        outcome.error = QStringLiteral("other: ") + QString::fromUtf8(error.what());
+    }
+    co_return outcome;
+}
+
 inline QCoro::Task<bool> completedTask(QCoro::Task<> task)
 {
     co_await std::move(task);

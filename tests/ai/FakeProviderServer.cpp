@@ -125,6 +125,8 @@ void FakeProviderServer::onReadyRead(QTcpSocket *socket)
 
 void FakeProviderServer::answer(QTcpSocket *socket, const ScriptedResponse &response)
 {
+    if (response.silent)
+        return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Connection: close\r\n";
@@ -136,7 +138,8 @@ void FakeProviderServer::answer(QTcpSocket *socket, const ScriptedResponse &resp
         return;
     }
     const QByteArray body = response.pieces.join();
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    // A cut body announces more than it sends.
+    head += "Content-Length: " + QByteArray::number(body.size() + (response.cutOff ? 100 : 0)) + "\r\n\r\n";
     socket->write(head + body);
     m_connections[socket].finished = true;
     socket->disconnectFromHost();
@@ -150,7 +153,8 @@ void FakeProviderServer::writePiece(QTcpSocket *socket, const ScriptedResponse &
     if (index >= response.pieces.size()) {
         if (response.holdOpen)
             return;
-        socket->write("0\r\n\r\n");
+        if (!response.cutOff)
+            socket->write("0\r\n\r\n");
         m_connections[socket].finished = true;
         socket->disconnectFromHost();
         return;

@@ -31,6 +31,10 @@ struct ScriptedResponse {
     int pieceDelayMs = 0;
     /** Leave the connection open after the last piece (the client has to hang up). */
     bool holdOpen = false;
+    /** Close the connection after the last piece although the body is not complete (a cut connection). */
+    bool cutOff = false;
+    /** Send nothing at all, not even the status line. */
+    bool silent = false;
 
     [[nodiscard]] static ScriptedResponse json(int status, const QByteArray &body);
     [[nodiscard]] static ScriptedResponse text(int status, const QByteArray &body);

@@ -37,6 +37,15 @@ private:
         return path;
     }
 
+    /** A generated model of another shape. */
+    QString writeShape(const QString &name, const std::function<void(WhisperTestModel::Shape &)> &change)
+    {
+        WhisperTestModel::Shape shape = WhisperTestModel::tiny();
+        change(shape);
+        const QString path = m_dir.filePath(name);
+        return WhisperTestModel::write(path, shape).isEmpty() ? path : QString();
+    }
+
     static void checkSegmentsInside(const QList<SpeechSegment> &segments, double from, double to)
     {
         for (const auto &segment : segments) {
@@ -446,6 +455,47 @@ private Q_SLOTS:
                                                     << "damaged";
         QTest::newRow("trailing bytes") << variant("trailing.bin", [](QByteArray &b) { b.append(7, '\0'); }) << ""
                                         << "damaged";
+        const QString unrunnable = "shape this app cannot run";
+        const auto shaped = [this](const char *name, std::function<void(WhisperTestModel::Shape &)> change) {
+            return writeShape(QString::fromLatin1(name), std::move(change));
+        };
+        for (const int vocabulary : { 300, 50256, 50300, 50362, 50363 }) {
+            const QByteArray name = "vocabulary of " + QByteArray::number(vocabulary);
+            QTest::newRow(name) << shaped(name + ".bin", [vocabulary](auto &s) { s.vocabulary = vocabulary; }) << ""
+                                << unrunnable;
+        }
+        QTest::newRow("multilingual vocabulary naming unknown languages")
+            << shaped("vocabulary-51867.bin", [](auto &s) { s.vocabulary = 51867; }) << "" << unrunnable;
+        QTest::newRow("text context of 2")
+            << shaped("text-2.bin", [](auto &s) { s.textContext = 2; }) << "" << unrunnable;
+        QTest::newRow("text context of 1")
+            << shaped("text-1.bin", [](auto &s) { s.textContext = 1; }) << "" << unrunnable;
+        // q4_0, q4_1, q8_0, q5_0 and q5_1 all store rows in blocks of 32 values; rows of 16 fill no block, though
+        // each tensor as a whole holds a whole number of blocks.
+        for (const int format : { 2, 3, 7, 8, 9 }) {
+            const QByteArray name = "weight format " + QByteArray::number(format) + " with a state of 16";
+            QTest::newRow(name) << shaped(name + ".bin", [format](auto &s) {
+                s.weightFormat = format;
+                s.state = 16;
+                s.vocabulary = 51866; // every tensor a whole number of blocks
+            }) << "" << unrunnable;
+        }
+        QTest::newRow("q8_0 rows of 48 values") << shaped("q8-48.bin", [](auto &s) {
+            s.weightFormat = 7;
+            s.state = 48;
+            s.vocabulary = 51866;
+        }) << "" << unrunnable;
+        QTest::newRow("three huge dimensions") << variant("huge.bin",
+            [](QByteArray &b) {
+                // The first tensor record, its dimensions made as large as the format allows.
+                const QByteArray name = "encoder.positional_embedding";
+                const qsizetype record = b.indexOf(name) - 20;
+                b.truncate(record);
+                for (const qint32 value : { 3, qint32(name.size()), 0, INT32_MAX, INT32_MAX, INT32_MAX })
+                    b.append(reinterpret_cast<const char *>(&value), sizeof value);
+                b.append(name);
+            }) << ""
+                                               << "damaged";
         QTest::newRow("known model of the wrong size") << m_modelPath << "size"
                                                        << "wrong size";
         QTest::newRow("known model with another checksum") << m_modelPath << "sha"
@@ -473,6 +523,39 @@ private Q_SLOTS:
         const auto loaded = WhisperEngine::load(path, expected);
         QVERIFY(!loaded.engine);
         QCOMPARE(loaded.error, problem);
+    }
+
+    void unusualShapesThatRunAreAccepted_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        // The smallest sizes whisper.cpp runs, measured, next to the refused ones above.
+        QTest::newRow("English vocabulary with its first timestamp token")
+            << writeShape("vocabulary-50364.bin", [](auto &s) { s.vocabulary = 50364; }) << "en";
+        QTest::newRow("multilingual vocabulary of 51866")
+            << writeShape("vocabulary-51866.bin", [](auto &s) { s.vocabulary = 51866; }) << QString();
+        QTest::newRow("text context of 3") << writeShape("text-3.bin", [](auto &s) { s.textContext = 3; }) << QString();
+        QTest::newRow("q5_1 rows of one block") << writeShape("q5_1-32.bin", [](auto &s) {
+            s.weightFormat = 9;
+            s.state = 32;
+        }) << QString();
+    }
+
+    void unusualShapesThatRunAreAccepted()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(SpeechModelValidator::checkStructure(path), QString());
+        const auto loaded = WhisperEngine::load(path, std::nullopt);
+        QVERIFY2(loaded.engine, qPrintable(loaded.error));
+        DecodingOptions options;
+        options.language = language;
+        options.sampleLength = 8;
+        const auto samples = tone(1.5, 220);
+        // Getting here at all is the point: these shapes do not crash the recognition.
+        const RecognitionOutcome outcome = loaded.engine->transcribe(samples, options);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     }
 
     void knownModelWithMatchingChecksumLoads()

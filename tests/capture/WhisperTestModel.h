@@ -5,6 +5,8 @@
 /**
  * Writes Whisper model files with random weights in the ggml layout whisper.cpp loads. The words they
  * produce are nonsense, but the compute is the real thing for the chosen shape. Deterministic per seed.
+ * Shapes whisper.cpp cannot run are written too (with the weights' bytes as the layout demands), so that
+ * tests can hand them to the model validator.
  */
 namespace WhisperTestModel {
 
@@ -16,6 +18,8 @@ struct Shape {
     int layers = 1;
     int textContext = 448;
     int mels = 80;
+    /** The file's weight format (ggml_ftype): 1 is f16, 2 q4_0, 3 q4_1, 7 q8_0, 8 q5_0, 9 q5_1. */
+    int weightFormat = 1;
 };
 
 /** A ≈ 8 MB model for tests. */

@@ -105,6 +105,9 @@ private Q_SLOTS:
         QTest::newRow("absent signed id") << "+7" << QString() << "Speaker 7";
         QTest::newRow("absent negative id") << "-2" << QString() << "Speaker -2";
         QTest::newRow("absent id with spaces is not a number") << " 4" << QString() << " 4";
+        QTest::newRow("trailing line break is not a number") << "7\n" << QString() << "7\n";
+        QTest::newRow("leading zeros") << "007" << QString() << "Speaker 7";
+        QTest::newRow("beyond 64 bits stays as it is") << "99999999999999999999" << QString() << "99999999999999999999";
         QTest::newRow("absent non-numeric id") << "spk_9" << QString() << "spk_9";
         QTest::newRow("empty id") << "" << QString() << "Speaker";
     }
