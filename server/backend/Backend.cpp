@@ -139,5 +139,10 @@ QJsonObject Backend::fetchOutbox(qint64 ref)
 
 void Backend::pruneOutbox()
 {
-    connection().exec("DELETE FROM quimbly.realtime_outbox WHERE created_at < now() - interval '10 minutes'");
+    PgConnection &conn = connection();
+    conn.exec("DELETE FROM quimbly.realtime_outbox WHERE created_at < now() - interval '10 minutes'");
+    // Counters of sign-in codes that no longer limit anything.
+    conn.exec("DELETE FROM quimbly.otp_guard WHERE sends_since < now() - interval '1 day' AND failures_since < now() "
+              "- $1::int * interval '1 second' AND (locked_until IS NULL OR locked_until < now())",
+        { QByteArray::number(m_config.otpGuessWindowSeconds) });
 }

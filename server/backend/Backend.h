@@ -30,7 +30,7 @@ public:
     [[nodiscard]] SessionRevocations &revocations() { return m_revocations; }
     /** The payload parked in the change outbox under `ref` (blocking). */
     QJsonObject fetchOutbox(qint64 ref);
-    /** Drops parked change payloads older than ten minutes (blocking). */
+    /** Drops parked change payloads older than ten minutes and spent sign-in counters (blocking). */
     void pruneOutbox();
 
     [[nodiscard]] const ServerConfig &config() const { return m_config; }

@@ -101,6 +101,7 @@ void RealtimeShard::remove(QWebSocket *socket)
     QMetaObject::invokeMethod(
         this,
         [this, socket] {
+            socket->disconnect(this); // its handlers hold the client about to be freed
             m_clients.erase(socket);
             socket->deleteLater();
         },
