@@ -87,7 +87,7 @@ HttpResponse badJson()
 
 } // namespace
 
-AuthService::AuthService(const ServerConfig &config, RateLimiter &limiter, const SessionRevocations &revocations)
+AuthService::AuthService(const ServerConfig &config, RateLimiter &limiter, SessionRevocations &revocations)
     : m_config(config)
     , m_limiter(limiter)
     , m_revocations(revocations)
@@ -344,19 +344,26 @@ HttpResponse AuthService::logout(PgConnection &conn, const HttpRequest &request)
     if (!claims || !claims->isUser())
         return authError(401, QStringLiteral("bad_jwt"), QStringLiteral("invalid JWT: %1").arg(why));
     const QString scope = request.queryValue(QStringLiteral("scope"));
+    PgResult ended;
     if (scope.isEmpty() || scope == u"global")
-        conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE user_id = $1 AND revoked_at IS NULL",
+        ended = conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE user_id = $1 AND revoked_at IS NULL "
+                          "RETURNING id",
             { claims->sub.toUtf8() });
     else if (scope == u"local")
-        conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE id = $1 AND user_id = $2",
+        ended = conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE id = $1 AND user_id = $2 "
+                          "AND revoked_at IS NULL RETURNING id",
             { claims->sessionId.toUtf8(), claims->sub.toUtf8() });
     else if (scope == u"others")
-        conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE user_id = $1 AND id <> $2 "
-                  "AND revoked_at IS NULL",
+        ended = conn.exec("UPDATE quimbly.sessions SET revoked_at = now() WHERE user_id = $1 AND id <> $2 "
+                          "AND revoked_at IS NULL RETURNING id",
             { claims->sub.toUtf8(), claims->sessionId.toUtf8() });
     else
         return authError(
             400, QStringLiteral("validation_failed"), QStringLiteral("scope must be global, local or others"));
+    // This server refuses the tokens at once; the others learn of it from the database's announcement.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < ended.rows(); ++i)
+        m_revocations.add(ended.text(i, 0), now);
     return HttpResponse::noContent();
 }
 

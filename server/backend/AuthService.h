@@ -15,7 +15,7 @@ struct JwtClaims;
 /** E-mail one-time-code sign-in: codes, sessions with rotating refresh tokens, logout. Runs on worker threads. */
 class AuthService {
 public:
-    AuthService(const ServerConfig &config, RateLimiter &limiter, const SessionRevocations &revocations);
+    AuthService(const ServerConfig &config, RateLimiter &limiter, SessionRevocations &revocations);
 
     /** Answers a request under /auth/v1; `route` is the rest of the path, such as "otp". */
     HttpResponse handle(PgConnection &conn, const HttpRequest &request, const QString &route);
@@ -41,5 +41,5 @@ private:
 
     const ServerConfig &m_config;
     RateLimiter &m_limiter;
-    const SessionRevocations &m_revocations;
+    SessionRevocations &m_revocations;
 };

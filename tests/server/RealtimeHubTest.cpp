@@ -500,12 +500,12 @@ private Q_SLOTS:
             = base + QStringLiteral("/auth/v1/logout") + (scope.isEmpty() ? QString() : u"?scope="_qs + scope);
         QCOMPARE(f.request("POST", logout, {}, bearer).status, 204);
 
-        // THEN within a second both servers refuse its token for tables, the user and channels
-        QTRY_COMPARE_WITH_TIMEOUT(
-            f.request("GET", second + QStringLiteral("/rest/v1/notes?select=id"), {}, bearer).status, 401, 1000);
-        QCOMPARE(f.request("GET", base + QStringLiteral("/rest/v1/notes?select=id"), {}, bearer).status, 401);
-        QCOMPARE(f.request("GET", base + QStringLiteral("/auth/v1/user"), {}, bearer).status, 401);
-        QCOMPARE(f.request("GET", second + QStringLiteral("/auth/v1/user"), {}, bearer).status, 401);
+        // THEN within a second each server refuses its token for tables and the user
+        for (const QString &server : { second, base }) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                f.request("GET", server + QStringLiteral("/rest/v1/notes?select=id"), {}, bearer).status, 401, 1000);
+            QCOMPARE(f.request("GET", server + QStringLiteral("/auth/v1/user"), {}, bearer).status, 401);
+        }
         // AND its open channel was closed
         QVERIFY(ws.waitFor(
             [](const QJsonObject &o) {
