@@ -101,6 +101,7 @@ int main(int argc, char **argv)
     HttpServer server(backend, hub);
     ChangeListener listener(backend, server.pool());
     QObject::connect(&listener, &ChangeListener::changed, &hub, &RealtimeHub::deliver);
+    QObject::connect(&listener, &ChangeListener::sessionRevoked, &hub, &RealtimeHub::closeSession);
     QObject::connect(&listener, &ChangeListener::feedLost, &hub,
         [&hub] { hub.closeAll(QStringLiteral("change feed interrupted")); });
     listener.start();

@@ -21,7 +21,8 @@ HttpResponse missingKey()
 
 Backend::Backend(ServerConfig config)
     : m_config(std::move(config))
-    , m_auth(m_config, m_limiter)
+    , m_revocations(m_config.accessTokenLifetimeSeconds + m_config.jwtClockSkewSeconds + 60)
+    , m_auth(m_config, m_limiter, m_revocations)
 {
 }
 
@@ -35,8 +36,28 @@ QByteArray Backend::makeAnonKey(const QByteArray &secret)
 
 std::optional<JwtClaims> Backend::verify(const QByteArray &token, QString *why) const
 {
-    return Jwt::verify(
-        token, m_config.jwtSecret, QDateTime::currentSecsSinceEpoch(), m_config.jwtClockSkewSeconds, why);
+    auto claims
+        = Jwt::verify(token, m_config.jwtSecret, QDateTime::currentSecsSinceEpoch(), m_config.jwtClockSkewSeconds, why);
+    if (claims && m_revocations.contains(claims->sessionId)) {
+        if (why)
+            *why = QStringLiteral("session has been signed out");
+        return std::nullopt;
+    }
+    return claims;
+}
+
+HttpResponse Backend::finish(const HttpResponse &pending)
+{
+    try {
+        return pending.finishOffWorker(connection());
+    } catch (const PgException &e) {
+        if (t_connection && !t_connection->isHealthy())
+            t_connection.reset();
+        return RestService::fromPgError(e, false);
+    } catch (const std::exception &e) {
+        qCWarning(lcServer) << "request failed:" << e.what();
+        return HttpResponse::error(500, QStringLiteral("unexpected_failure"), QStringLiteral("Internal server error"));
+    }
 }
 
 PgConnection &Backend::connection()
@@ -66,6 +87,11 @@ HttpResponse Backend::route(PgConnection &conn, const HttpRequest &request)
 {
     if (request.path == u"/health")
         return HttpResponse::json(200, QByteArray(R"({"status":"ok"})"));
+    // Clients probe the sign-in service before they offer it; it says nothing about anybody.
+    if (request.path == u"/auth/v1/health" && (request.method == "GET" || request.method == "HEAD"))
+        return HttpResponse::json(200,
+            QJsonObject { { u"name"_qs, u"quimbly-auth"_qs }, { u"version"_qs, QStringLiteral(QUIMBLY_VERSION) },
+                { u"description"_qs, u"Quimbly sign-in by e-mail code"_qs } });
 
     const bool isAuth = request.path.startsWith(u"/auth/v1/");
     const bool isRest = request.path.startsWith(u"/rest/v1/");
@@ -113,5 +139,10 @@ QJsonObject Backend::fetchOutbox(qint64 ref)
 
 void Backend::pruneOutbox()
 {
-    connection().exec("DELETE FROM quimbly.realtime_outbox WHERE created_at < now() - interval '10 minutes'");
+    PgConnection &conn = connection();
+    conn.exec("DELETE FROM quimbly.realtime_outbox WHERE created_at < now() - interval '10 minutes'");
+    // Counters of sign-in codes that no longer limit anything.
+    conn.exec("DELETE FROM quimbly.otp_guard WHERE sends_since < now() - interval '1 day' AND failures_since < now() "
+              "- $1::int * interval '1 second' AND (locked_until IS NULL OR locked_until < now())",
+        { QByteArray::number(m_config.otpGuessWindowSeconds) });
 }

@@ -1,6 +1,26 @@
 #include "HttpRequest.h"
 
 #include <QUrl>
+#include <string_view>
+
+namespace {
+
+// A header name is a token: letters, digits and a few marks, never white space. A proxy in front may read
+// "Content-Length : 5" or a folded name differently from us, and two readings of one request are how requests
+// are smuggled past it.
+bool isToken(const QByteArray &name)
+{
+    static constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || marks.find(c) != std::string_view::npos;
+        if (!ok)
+            return false;
+    }
+    return !name.isEmpty();
+}
+
+} // namespace
 
 QString HttpRequest::queryValue(const QString &key) const
 {
@@ -13,12 +33,20 @@ QString HttpRequest::queryValue(const QString &key) const
 
 qint64 HttpRequest::contentLength() const
 {
-    const QByteArray v = header("content-length");
-    if (v.isEmpty())
+    const auto it = headers.constFind("content-length");
+    if (it == headers.constEnd())
         return 0;
-    bool ok = false;
-    const qint64 n = v.trimmed().toLongLong(&ok);
-    return ok && n >= 0 ? n : -1;
+    const QByteArray &v = *it;
+    if (v.isEmpty())
+        return -1;
+    // Digits only: no sign, no second value, nothing a number reader would otherwise forgive.
+    if (v.size() > 18)
+        return -1;
+    for (const char c : v) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return v.toLongLong();
 }
 
 QList<QPair<QString, QString>> HttpRequest::parseQuery(const QByteArray &raw)
@@ -56,9 +84,9 @@ QString HttpRequest::parseHead(const QByteArray &head)
         if (line.isEmpty())
             continue;
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || line.at(0) == ' ' || line.at(0) == '\t')
+        if (colon <= 0 || !isToken(line.left(colon)))
             return QStringLiteral("malformed header line");
-        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray name = line.left(colon).toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (headers.contains(name))
             headers[name] += ", " + value;

@@ -9,6 +9,7 @@
 namespace {
 constexpr qsizetype kMaxHeadBytes = 16 * 1024;
 constexpr int kIdleMs = 60 * 1000;
+constexpr int kSlowWorkers = 4;
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket *socket, HttpServer *server, quint64 id)
@@ -131,6 +132,7 @@ HttpServer::HttpServer(Backend &backend, RealtimeHub &hub, QObject *parent)
 {
     m_pool.setMaxThreadCount(backend.config().dbPoolSize);
     m_pool.setExpiryTimeout(-1); // threads keep their database connections
+    m_slowPool.setMaxThreadCount(kSlowWorkers);
     connect(&m_tcp, &QTcpServer::newConnection, this, &HttpServer::acceptConnections);
 }
 
@@ -138,6 +140,7 @@ HttpServer::~HttpServer()
 {
     m_tcp.close();
     m_pool.waitForDone();
+    m_slowPool.waitForDone();
 }
 
 bool HttpServer::listen(const QHostAddress &address, quint16 port)
@@ -165,8 +168,7 @@ void HttpServer::acceptConnections()
 void HttpServer::dispatch(HttpConnection *connection, const HttpRequest &request)
 {
     const quint64 id = connection->id();
-    m_pool.start([this, id, request] {
-        const HttpResponse response = m_backend.handle(request);
+    auto answer = [this, id](const HttpResponse &response) {
         QMetaObject::invokeMethod(
             this,
             [this, id, response] {
@@ -174,6 +176,13 @@ void HttpServer::dispatch(HttpConnection *connection, const HttpRequest &request
                     c->respond(response);
             },
             Qt::QueuedConnection);
+    };
+    m_pool.start([this, request, answer] {
+        HttpResponse response = m_backend.handle(request);
+        if (!response.finishOffWorker)
+            return answer(response);
+        // A slow relay then holds one of these threads, never a request worker that other users wait for.
+        m_slowPool.start([this, response = std::move(response), answer] { answer(m_backend.finish(response)); });
     });
 }
 

@@ -63,6 +63,7 @@ private:
     RealtimeHub &m_hub;
     QTcpServer m_tcp;
     QThreadPool m_pool;
+    QThreadPool m_slowPool; // work that waits on other services (the mail relay), kept off the request workers
     QHash<quint64, QPointer<HttpConnection>> m_connections;
     quint64 m_nextId = 1;
 };

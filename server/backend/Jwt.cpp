@@ -41,6 +41,17 @@ QByteArray Jwt::sign(const QJsonObject &claims, const QByteArray &secret)
     return input + '.' + mac.toBase64(kBase64Url);
 }
 
+bool Jwt::isPast(qint64 time, qint64 now, int skewSeconds)
+{
+    // The distance of two 64-bit values always fits in 64 unsigned bits.
+    return time < now && quint64(now) - quint64(time) > quint64(qMax(0, skewSeconds));
+}
+
+bool Jwt::isFuture(qint64 time, qint64 now, int skewSeconds)
+{
+    return time > now && quint64(time) - quint64(now) > quint64(qMax(0, skewSeconds));
+}
+
 std::optional<JwtClaims> Jwt::verify(
     const QByteArray &token, const QByteArray &secret, qint64 now, int skewSeconds, QString *error)
 {
@@ -73,9 +84,9 @@ std::optional<JwtClaims> Jwt::verify(
     claims.sessionId = payload->value(u"session_id").toString();
     claims.iat = payload->value(u"iat").toInteger();
     claims.exp = payload->value(u"exp").toInteger();
-    if (payload->contains(u"exp") && (!payload->value(u"exp").isDouble() || claims.exp + skewSeconds < now))
+    if (payload->contains(u"exp") && (!payload->value(u"exp").isDouble() || isPast(claims.exp, now, skewSeconds)))
         return fail("token has expired");
-    if (payload->contains(u"nbf") && payload->value(u"nbf").toInteger() - skewSeconds > now)
+    if (payload->contains(u"nbf") && isFuture(payload->value(u"nbf").toInteger(), now, skewSeconds))
         return fail("token is not valid yet");
     if (claims.role != u"anon" && claims.role != u"authenticated")
         return fail("unsupported token role");

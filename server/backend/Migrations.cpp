@@ -166,6 +166,28 @@ BEGIN
   END LOOP;
 END $$;
 )SQL",
+        // 4: signed-out sessions are announced to every server; wrong codes and mailed codes counted per address
+        R"SQL(
+CREATE INDEX sessions_revoked ON quimbly.sessions (revoked_at) WHERE revoked_at IS NOT NULL;
+CREATE FUNCTION quimbly.publish_revocation() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+  SET search_path = pg_catalog, quimbly AS $$
+BEGIN
+  PERFORM pg_notify('quimbly_sessions', NEW.id::text);
+  RETURN NULL;
+END $$;
+CREATE TRIGGER publish_revocation AFTER UPDATE OF revoked_at ON quimbly.sessions
+  FOR EACH ROW WHEN (OLD.revoked_at IS NULL AND NEW.revoked_at IS NOT NULL)
+  EXECUTE FUNCTION quimbly.publish_revocation();
+
+CREATE TABLE quimbly.otp_guard (
+  email text PRIMARY KEY,
+  failures int NOT NULL DEFAULT 0,
+  failures_since timestamptz NOT NULL DEFAULT now(),
+  locked_until timestamptz,
+  sends int NOT NULL DEFAULT 0,
+  sends_since timestamptz NOT NULL DEFAULT now());
+REVOKE ALL ON quimbly.otp_guard FROM PUBLIC;
+)SQL",
     };
     return list;
 }

@@ -2,6 +2,20 @@
 
 #include <libpq-fe.h>
 
+namespace {
+
+struct ResultClearer {
+    void operator()(pg_result *r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<pg_result, ResultClearer>;
+
+} // namespace
+
+void PgConnection::ConnectionCloser::operator()(pg_conn *conn) const
+{
+    PQfinish(conn);
+}
+
 PgResult::PgResult(pg_result *result)
     : m_result(result, PQclear)
 {
@@ -27,11 +41,10 @@ bool PgResult::isNull(int row, int column) const
 PgConnection::PgConnection(const QByteArray &conninfo)
     : m_conninfo(conninfo)
 {
-    m_conn = PQconnectdb(conninfo.constData());
-    if (PQstatus(m_conn) != CONNECTION_OK) {
-        const QString why = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-        PQfinish(m_conn);
-        m_conn = nullptr;
+    m_conn.reset(PQconnectdb(conninfo.constData()));
+    if (PQstatus(m_conn.get()) != CONNECTION_OK) {
+        const QString why = QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed();
+        m_conn.reset();
         throw PgException({}, QStringLiteral("cannot connect to the database: %1").arg(why));
     }
     configureSession();
@@ -43,23 +56,16 @@ void PgConnection::configureSession()
     execScript("SET TimeZone = 'UTC'; SET statement_timeout = '30s'; SET client_min_messages = warning");
 }
 
-PgConnection::~PgConnection()
-{
-    if (m_conn)
-        PQfinish(m_conn);
-}
+PgConnection::~PgConnection() = default;
 
-void PgConnection::throwFrom(pg_result *result)
+void PgConnection::throwFrom(const pg_result *result)
 {
     auto field = [result](int code) { return QString::fromUtf8(result ? PQresultErrorField(result, code) : nullptr); };
     const QByteArray state = result ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
-        message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-    PgException error(state, message, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT));
-    if (result)
-        PQclear(result);
-    throw error;
+        message = QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed();
+    throw PgException(state, message, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT));
 }
 
 PgResult PgConnection::exec(const QByteArray &sql, const PgParams &params)
@@ -68,31 +74,29 @@ PgResult PgConnection::exec(const QByteArray &sql, const PgParams &params)
     values.reserve(params.size());
     for (const auto &p : params)
         values.push_back(p ? p->constData() : nullptr);
-    pg_result *result
-        = PQexecParams(m_conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
-    const auto status = PQresultStatus(result);
+    ResultPtr result(
+        PQexecParams(m_conn.get(), sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    const auto status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throwFrom(result);
-    return PgResult(result);
+        throwFrom(result.get());
+    return PgResult(result.release());
 }
 
 void PgConnection::execScript(const QByteArray &sql)
 {
-    pg_result *result = PQexec(m_conn, sql.constData());
-    const auto status = PQresultStatus(result);
+    const ResultPtr result(PQexec(m_conn.get(), sql.constData()));
+    const auto status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throwFrom(result);
-    PQclear(result);
+        throwFrom(result.get());
 }
 
 void PgConnection::throwBroken(const char *what)
 {
     // A connection left in the middle of a pipeline cannot be trusted with the next request: it is dropped and
     // the owner opens a new one.
-    const PgException error(
-        {}, QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
-    PQfinish(m_conn);
-    m_conn = nullptr;
+    const PgException error({},
+        QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed()));
+    m_conn.reset();
     m_prepared.clear();
     throw error;
 }
@@ -113,7 +117,7 @@ QByteArray PgConnection::preparedName(const QByteArray &sql, bool *isNew)
 
 std::vector<PgResult> PgConnection::transaction(const std::vector<PgStatement> &statements)
 {
-    if (!PQenterPipelineMode(m_conn))
+    if (!PQenterPipelineMode(m_conn.get()))
         throwBroken("cannot start a pipeline");
     // What comes back, in order: for each statement maybe a Prepare, then its own result.
     struct Expect {
@@ -138,89 +142,68 @@ std::vector<PgResult> PgConnection::transaction(const std::vector<PgStatement> &
         }
         bool sent;
         if (name.isEmpty()) {
-            sent = PQsendQueryParams(m_conn, st.sql.constData(), n, nullptr, values.data(), nullptr, nullptr, 0);
+            sent = PQsendQueryParams(m_conn.get(), st.sql.constData(), n, nullptr, values.data(), nullptr, nullptr, 0);
         } else {
             if (isNew) {
-                if (!PQsendPrepare(m_conn, name.constData(), st.sql.constData(), n, nullptr))
+                if (!PQsendPrepare(m_conn.get(), name.constData(), st.sql.constData(), n, nullptr))
                     throwBroken("cannot send a statement");
                 expected.push_back({ i, name });
             }
-            sent = PQsendQueryPrepared(m_conn, name.constData(), n, values.data(), nullptr, nullptr, 0);
+            sent = PQsendQueryPrepared(m_conn.get(), name.constData(), n, values.data(), nullptr, nullptr, 0);
         }
         if (!sent)
             throwBroken("cannot send a statement");
         expected.push_back({ i, {} });
     }
-    if (!PQpipelineSync(m_conn))
+    if (!PQpipelineSync(m_conn.get()))
         throwBroken("cannot send a statement");
 
     std::vector<PgResult> results(statements.size());
-    pg_result *failure = nullptr;
-    auto keepFailure = [&failure](pg_result *r) {
-        if (failure)
-            PQclear(r);
-        else
-            failure = r;
-    };
+    ResultPtr failure; // the first one
     for (const Expect &e : expected) {
-        pg_result *r = PQgetResult(m_conn);
-        if (!r) {
-            if (failure)
-                PQclear(failure);
+        ResultPtr r(PQgetResult(m_conn.get()));
+        if (!r)
             throwBroken("the database connection broke");
-        }
-        const auto status = PQresultStatus(r);
+        const auto status = PQresultStatus(r.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-            if (!e.preparedAs.isEmpty()) {
+            if (!e.preparedAs.isEmpty())
                 m_prepared.insert(statements[size_t(e.statement)].sql, e.preparedAs);
-                PQclear(r);
-            } else {
-                results[size_t(e.statement)] = PgResult(r);
-            }
-        } else if (status == PGRES_PIPELINE_ABORTED) {
-            PQclear(r);
-        } else {
-            keepFailure(r);
+            else
+                results[size_t(e.statement)] = PgResult(r.release());
+        } else if (status != PGRES_PIPELINE_ABORTED && !failure) {
+            failure = std::move(r);
         }
         // Each statement's results end with a null.
-        while (pg_result *extra = PQgetResult(m_conn))
-            PQclear(extra);
+        while (ResultPtr extra { PQgetResult(m_conn.get()) }) { }
     }
     // The commit happens at the sync point; a failure there (deferred checks, lost connection) comes first.
     for (int empty = 0;;) {
-        pg_result *r = PQgetResult(m_conn);
+        ResultPtr r(PQgetResult(m_conn.get()));
         if (!r) {
-            if (PQstatus(m_conn) != CONNECTION_OK || ++empty > 2) {
-                if (failure)
-                    PQclear(failure);
+            if (PQstatus(m_conn.get()) != CONNECTION_OK || ++empty > 2)
                 throwBroken("the database connection broke");
-            }
             continue;
         }
-        const auto status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) {
-            PQclear(r);
+        const auto status = PQresultStatus(r.get());
+        if (status == PGRES_PIPELINE_SYNC)
             break;
-        }
-        if (status == PGRES_FATAL_ERROR)
-            keepFailure(r);
-        else
-            PQclear(r);
+        if (status == PGRES_FATAL_ERROR && !failure)
+            failure = std::move(r);
     }
-    PQexitPipelineMode(m_conn);
+    PQexitPipelineMode(m_conn.get());
     if (failure)
-        throwFrom(failure);
+        throwFrom(failure.get());
     return results;
 }
 
 bool PgConnection::isHealthy() const
 {
-    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+    return m_conn && PQstatus(m_conn.get()) == CONNECTION_OK;
 }
 
 void PgConnection::reset()
 {
-    PQreset(m_conn);
+    PQreset(m_conn.get());
     m_prepared.clear(); // a new server session knows none of them
     if (isHealthy())
         configureSession();

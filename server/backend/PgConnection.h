@@ -74,15 +74,19 @@ public:
 
     [[nodiscard]] bool isHealthy() const;
     void reset();
-    [[nodiscard]] pg_conn *handle() const { return m_conn; }
+    [[nodiscard]] pg_conn *handle() const { return m_conn.get(); }
 
 private:
-    [[noreturn]] void throwFrom(pg_result *result);
+    struct ConnectionCloser {
+        void operator()(pg_conn *conn) const;
+    };
+    /** Throws the failure `result` describes (or the connection's error); the caller still owns `result`. */
+    [[noreturn]] void throwFrom(const pg_result *result);
     [[noreturn]] void throwBroken(const char *what);
     void configureSession();
     QByteArray preparedName(const QByteArray &sql, bool *isNew);
 
-    pg_conn *m_conn = nullptr;
+    std::unique_ptr<pg_conn, ConnectionCloser> m_conn;
     QByteArray m_conninfo;
     QHash<QByteArray, QByteArray> m_prepared; // SQL -> statement name on this connection
     quint64 m_preparedCount = 0; // names are never reused, even when a Prepare failed

@@ -2,12 +2,37 @@
 
 #include "Backend.h"
 #include "RealtimeShard.h"
+#include "TableSchema.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+/** `[{"name", "type"}, ...]` of a table, the same for every change of it: built once. */
+const QJsonArray &columnsOf(const QString &table)
+{
+    static const QHash<QString, QJsonArray> all = [] {
+        QHash<QString, QJsonArray> h;
+        for (const TableSchema &t : TableSchema::all()) {
+            QJsonArray columns;
+            for (const ColumnSchema &c : t.columns)
+                columns.append(QJsonObject { { u"name"_qs, c.name }, { u"type"_qs, TableSchema::typeName(c.type) } });
+            h.insert(t.name, columns);
+        }
+        return h;
+    }();
+    static const QJsonArray none;
+    const auto it = all.constFind(table);
+    return it == all.constEnd() ? none : *it;
+}
+
+} // namespace
 
 RealtimeHub::RealtimeHub(const Backend &backend, QObject *parent)
     : QObject(parent)
@@ -55,7 +80,7 @@ void RealtimeHub::deliver(const ChangeEvent &change)
         QJsonDocument(QJsonObject { { u"schema"_qs, u"public"_qs }, { u"table"_qs, change.table },
                           { u"commit_timestamp"_qs, change.commitTimestamp }, { u"type"_qs, change.type },
                           { u"record"_qs, change.record }, { u"old_record"_qs, change.oldRecord },
-                          { u"errors"_qs, QJsonValue() } })
+                          { u"errors"_qs, QJsonValue() }, { u"columns"_qs, columnsOf(change.table) } })
             .toJson(QJsonDocument::Compact) });
     for (RealtimeShard *shard : m_shards)
         QMetaObject::invokeMethod(
@@ -67,6 +92,13 @@ void RealtimeHub::closeAll(const QString &reason)
     for (RealtimeShard *shard : m_shards)
         QMetaObject::invokeMethod(
             shard, [shard, reason] { shard->closeAll(reason); }, Qt::QueuedConnection);
+}
+
+void RealtimeHub::closeSession(const QString &sessionId)
+{
+    for (RealtimeShard *shard : m_shards)
+        QMetaObject::invokeMethod(
+            shard, [shard, sessionId] { shard->closeSession(sessionId); }, Qt::QueuedConnection);
 }
 
 int RealtimeHub::clientCount() const

@@ -29,6 +29,8 @@ public:
     void deliver(const ChangeEvent &change);
     /** Closes every socket; clients reconnect and catch up with a pull. */
     void closeAll(const QString &reason);
+    /** Closes every channel joined with a token of a session that was signed out. */
+    void closeSession(const QString &sessionId);
     [[nodiscard]] int clientCount() const;
     [[nodiscard]] int shardCount() const { return int(m_shards.size()); }
 

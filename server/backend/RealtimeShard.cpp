@@ -12,7 +12,6 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
-#include <algorithm>
 
 RealtimeShard::RealtimeShard(const Backend &backend)
     : m_backend(backend)
@@ -66,8 +65,15 @@ void RealtimeShard::addSocket(QWebSocket *socket)
         socket->deleteLater();
         return;
     }
+    const QString vsn = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("vsn"));
+    if (!vsn.isEmpty() && vsn != u"1.0.0" && vsn != u"2.0.0") {
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unsupported vsn"));
+        socket->deleteLater();
+        return;
+    }
     socket->setMaxAllowedIncomingMessageSize(1024 * 1024);
     auto client = std::make_unique<Client>();
+    client->arrays = vsn == u"2.0.0";
     client->socket = socket;
     client->key = *claims;
     client->lastSeenMs = QDateTime::currentMSecsSinceEpoch();
@@ -83,20 +89,55 @@ void RealtimeShard::addSocket(QWebSocket *socket)
 
 void RealtimeShard::remove(QWebSocket *socket)
 {
+    // Qt reports a reset inside the write or flush that met it, so this may run in the middle of deliver() or of
+    // a reply: the client only leaves the index now and is freed once the event loop is back in charge.
     const auto it = m_clients.find(socket);
-    if (it == m_clients.end())
+    if (it == m_clients.end() || it->second->gone)
         return;
     Client &client = *it->second;
-    client.channels.clear();
-    reindex(client);
-    m_clients.erase(it);
+    client.gone = true;
+    unindex(client);
     m_clientCount.fetch_sub(1, std::memory_order_relaxed);
-    socket->deleteLater();
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket] {
+            socket->disconnect(this); // its handlers hold the client about to be freed
+            m_clients.erase(socket);
+            socket->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void RealtimeShard::send(Client &client, const QJsonObject &frame)
 {
-    client.socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    if (client.gone)
+        return;
+    if (!client.arrays) {
+        client.socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    auto orNull = [&frame](QStringView key) {
+        const QJsonValue v = frame.value(key);
+        return v.isUndefined() ? QJsonValue() : v;
+    };
+    const QJsonArray array { orNull(u"join_ref"), orNull(u"ref"), frame.value(u"topic"), frame.value(u"event"),
+        frame.value(u"payload") };
+    client.socket->sendTextMessage(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+QJsonObject RealtimeShard::readFrame(const QString &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (doc.isObject())
+        return doc.object();
+    const QJsonArray array = doc.array();
+    if (array.size() != 5 || !array.at(2).isString() || !array.at(3).isString())
+        return {};
+    QJsonObject frame { { u"topic"_qs, array.at(2) }, { u"event"_qs, array.at(3) }, { u"payload"_qs, array.at(4) },
+        { u"ref"_qs, array.at(1) } };
+    if (!array.at(0).isNull())
+        frame.insert(u"join_ref", array.at(0));
+    return frame;
 }
 
 void RealtimeShard::reply(Client &client, const QString &topic, const QJsonValue &ref, const QJsonValue &joinRef,
@@ -111,11 +152,12 @@ void RealtimeShard::reply(Client &client, const QString &topic, const QJsonValue
 
 void RealtimeShard::onMessage(Client &client, const QString &text)
 {
-    client.lastSeenMs = QDateTime::currentMSecsSinceEpoch();
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject())
+    if (client.gone)
         return;
-    const QJsonObject frame = doc.object();
+    client.lastSeenMs = QDateTime::currentMSecsSinceEpoch();
+    const QJsonObject frame = readFrame(text);
+    if (frame.isEmpty())
+        return;
     const QString topic = frame.value(u"topic").toString();
     const QString event = frame.value(u"event").toString();
     const QJsonValue ref = frame.value(u"ref");
@@ -173,6 +215,8 @@ void RealtimeShard::join(Client &client, const QJsonObject &frame)
     };
     if (!topic.startsWith(u"realtime:"))
         return fail(QStringLiteral("topic must start with realtime:"));
+    if (!client.channels.contains(topic) && client.channels.size() >= kMaxChannelsPerSocket)
+        return fail(QStringLiteral("Too many channels on this connection (at most %1)").arg(kMaxChannelsPerSocket));
 
     Channel channel;
     channel.topic = topic;
@@ -188,7 +232,10 @@ void RealtimeShard::join(Client &client, const QJsonObject &frame)
         channel.claims = *claims;
     }
     const QJsonArray wanted = payload.value(u"config").toObject().value(u"postgres_changes").toArray();
+    if (wanted.size() > kMaxBindingsPerChannel)
+        return fail(QStringLiteral("Too many postgres_changes bindings (at most %1)").arg(kMaxBindingsPerChannel));
     QJsonArray echoed;
+    QSet<qint64> ids;
     for (const QJsonValue &v : wanted) {
         const QJsonObject b = v.toObject();
         ChangeBinding binding;
@@ -206,9 +253,9 @@ void RealtimeShard::join(Client &client, const QJsonObject &frame)
             return fail(QStringLiteral("Unable to subscribe to changes: %1").arg(filterError));
         // Unique within the channel even in the unlikely case that two different bindings hash alike.
         binding.id = binding.stableId(schema);
-        while (std::any_of(channel.bindings.cbegin(), channel.bindings.cend(),
-            [&binding](const ChangeBinding &other) { return other.id == binding.id; }))
+        while (ids.contains(binding.id))
             binding.id = binding.id % 0x7fffffff + 1;
+        ids.insert(binding.id);
         QJsonObject echo { { u"id"_qs, binding.id }, { u"event"_qs, b.value(u"event").toString(QStringLiteral("*")) },
             { u"schema"_qs, schema }, { u"table"_qs, binding.table } };
         if (!binding.filter.isEmpty())
@@ -250,6 +297,20 @@ void RealtimeShard::closeChannel(Client &client, const QString &topic, const QSt
 
 void RealtimeShard::reindex(Client &client)
 {
+    unindex(client);
+    if (client.gone)
+        return;
+    for (const Channel &c : std::as_const(client.channels)) {
+        if (c.claims.isUser() && !c.bindings.isEmpty()) {
+            const QString user = c.claims.sub.toLower();
+            client.indexedUsers.insert(user);
+            m_byUser[user].insert(&client);
+        }
+    }
+}
+
+void RealtimeShard::unindex(Client &client)
+{
     for (const QString &user : std::as_const(client.indexedUsers)) {
         auto it = m_byUser.find(user);
         if (it != m_byUser.end()) {
@@ -259,13 +320,6 @@ void RealtimeShard::reindex(Client &client)
         }
     }
     client.indexedUsers.clear();
-    for (const Channel &c : std::as_const(client.channels)) {
-        if (c.claims.isUser() && !c.bindings.isEmpty()) {
-            const QString user = c.claims.sub.toLower();
-            client.indexedUsers.insert(user);
-            m_byUser[user].insert(&client);
-        }
-    }
 }
 
 void RealtimeShard::deliver(const OutgoingChange &outgoing)
@@ -276,14 +330,18 @@ void RealtimeShard::deliver(const OutgoingChange &outgoing)
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const int skew = m_backend.config().jwtClockSkewSeconds;
-    // Channels with the same topic and the same matching bindings get the same frame: it is built once.
+    // Channels with the same topic, serializer and matching bindings get the same frame: it is built once.
     QHash<QByteArray, QString> frames;
-    const QSet<Client *> clients = *it; // a send may close a socket
+    // A flush may meet a reset and disconnect the socket right here: the client then stays allocated but is
+    // marked gone (see remove()), and its channels are not touched while this loop walks them.
+    const QSet<Client *> clients = *it;
     for (Client *client : clients) {
         for (const Channel &channel : std::as_const(client->channels)) {
+            if (client->gone)
+                break;
             // The channel's own token decides: only its subject's rows, and only while it is valid.
             if (!channel.claims.isUser() || channel.claims.sub.compare(change.userId, Qt::CaseInsensitive) != 0
-                || channel.claims.exp + skew < now)
+                || channel.claims.expiredAt(now, skew))
                 continue;
             QByteArray ids;
             for (const ChangeBinding &b : channel.bindings) {
@@ -292,18 +350,28 @@ void RealtimeShard::deliver(const OutgoingChange &outgoing)
             }
             if (ids.isEmpty())
                 continue;
-            const QByteArray key = channel.topicJson + '|' + ids;
+            const QByteArray key = (client->arrays ? "2|" : "1|") + channel.topicJson + '|' + ids;
             auto frame = frames.find(key);
             if (frame == frames.end()) {
                 QByteArray text;
                 text.reserve(outgoing.data.size() + channel.topicJson.size() + ids.size() + 80);
-                text += "{\"topic\":";
-                text += channel.topicJson;
-                text += ",\"event\":\"postgres_changes\",\"payload\":{\"ids\":[";
-                text += ids;
-                text += "],\"data\":";
-                text += outgoing.data;
-                text += "},\"ref\":null}";
+                if (client->arrays) {
+                    text += "[null,null,";
+                    text += channel.topicJson;
+                    text += ",\"postgres_changes\",{\"ids\":[";
+                    text += ids;
+                    text += "],\"data\":";
+                    text += outgoing.data;
+                    text += "}]";
+                } else {
+                    text += "{\"topic\":";
+                    text += channel.topicJson;
+                    text += ",\"event\":\"postgres_changes\",\"payload\":{\"ids\":[";
+                    text += ids;
+                    text += "],\"data\":";
+                    text += outgoing.data;
+                    text += "},\"ref\":null}";
+                }
                 frame = frames.insert(key, QString::fromUtf8(text));
             }
             client->socket->sendTextMessage(*frame);
@@ -321,14 +389,16 @@ void RealtimeShard::sweep()
     const int skew = m_backend.config().jwtClockSkewSeconds;
     QList<QWebSocket *> silent;
     for (auto &[socket, client] : m_clients) {
+        if (client->gone)
+            continue;
         if (nowMs - client->lastSeenMs > idleMs) {
             silent.append(socket);
             continue;
         }
-        QList<QPair<QString, qint64>> expired;
+        QList<QPair<QString, quint64>> expired;
         for (const Channel &c : std::as_const(client->channels)) {
-            if (c.claims.exp != 0 && c.claims.exp + skew < now)
-                expired.append({ c.topic, now - c.claims.exp });
+            if (c.claims.expiredAt(now, skew))
+                expired.append({ c.topic, quint64(now) - quint64(c.claims.exp) });
         }
         for (const auto &[topic, ago] : expired)
             closeChannel(*client, topic, QStringLiteral("Token has expired %1 seconds ago").arg(ago));
@@ -340,8 +410,27 @@ void RealtimeShard::sweep()
 void RealtimeShard::closeAll(const QString &reason)
 {
     QList<QWebSocket *> sockets;
-    for (auto &[socket, client] : m_clients)
-        sockets.append(socket);
+    for (auto &[socket, client] : m_clients) {
+        if (!client->gone)
+            sockets.append(socket);
+    }
     for (QWebSocket *socket : sockets)
         socket->close(QWebSocketProtocol::CloseCodeGoingAway, reason);
+}
+
+void RealtimeShard::closeSession(const QString &sessionId)
+{
+    if (sessionId.isEmpty())
+        return;
+    for (auto &[socket, client] : m_clients) {
+        if (client->gone)
+            continue;
+        QStringList topics;
+        for (const Channel &c : std::as_const(client->channels)) {
+            if (c.claims.sessionId == sessionId)
+                topics.append(c.topic);
+        }
+        for (const QString &topic : std::as_const(topics))
+            closeChannel(*client, topic, QStringLiteral("Session has been signed out"));
+    }
 }

@@ -41,10 +41,15 @@ HttpResponse RestService::fromPgError(const PgException &error, bool anonymous)
     else if (s.startsWith("22") || s == "23502" || s == "23514" || s == "21000" || s == "42883" || s == "42804"
         || s == "42P10")
         status = 400;
-    if (status >= 500)
-        qCWarning(lcServer) << "statement failed:" << s << error.message;
-    return HttpResponse::error(
-        status, QString::fromLatin1(s.isEmpty() ? QByteArray("PGRST000") : s), error.message, error.detail, error.hint);
+    const QString code = QString::fromLatin1(s.isEmpty() ? QByteArray("PGRST000") : s);
+    if (status >= 500) {
+        // Faults of ours: the database's own words (socket paths, host names, statement text) go to the log only.
+        qCWarning(lcServer) << "statement failed:" << s << error.message << error.detail;
+        return HttpResponse::error(status, code,
+            status == 503 ? QStringLiteral("The database is not available right now")
+                          : QStringLiteral("Internal server error"));
+    }
+    return HttpResponse::error(status, code, error.message, error.detail, error.hint);
 }
 
 HttpResponse RestService::handle(
@@ -81,7 +86,7 @@ HttpResponse RestService::handle(
             const bool inserted = result.value(0, 1) == "t";
             const int status = inserted ? 201 : 200;
             HttpResponse response = upsert.returnRepresentation ? HttpResponse::json(status, result.value(0, 0))
-                                                                : HttpResponse { status, {}, {} };
+                                                                : HttpResponse { status, {}, {}, {} };
             if (upsert.resolution == RestUpsert::MergeDuplicates)
                 response.headers.append(
                     qMakePair(QByteArray("Preference-Applied"), QByteArray("resolution=merge-duplicates")));

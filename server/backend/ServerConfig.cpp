@@ -92,6 +92,10 @@ QString ServerConfig::load(const QString &path)
     intValue("otp_lifetime", otpLifetimeSeconds, 1, 24 * 3600);
     intValue("otp_resend_interval", otpResendIntervalSeconds, 0, 24 * 3600);
     intValue("otp_max_attempts", otpMaxAttempts, 1, 100);
+    intValue("otp_guess_limit", otpGuessLimit, 1, 1000);
+    intValue("otp_guess_window", otpGuessWindowSeconds, 1, 7 * 24 * 3600);
+    intValue("otp_lock", otpLockSeconds, 1, 7 * 24 * 3600);
+    intValue("otp_daily_send_limit", otpDailySendLimit, 1, 10000);
     intValue("ip_request_limit", ipRequestLimit, 1, 1000000);
     intValue("ip_window", ipWindowSeconds, 1, 24 * 3600);
     intValue("realtime_idle_timeout", realtimeIdleTimeoutSeconds, 1, 3600);

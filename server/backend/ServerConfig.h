@@ -25,7 +25,11 @@ struct ServerConfig {
 
     int otpLifetimeSeconds = 600;
     int otpResendIntervalSeconds = 60;
-    int otpMaxAttempts = 5;
+    int otpMaxAttempts = 5; // wrong tries per code
+    int otpGuessLimit = 10; // wrong tries per address within otpGuessWindowSeconds, whatever the code
+    int otpGuessWindowSeconds = 3600;
+    int otpLockSeconds = 3600; // how long an address stays locked after that
+    int otpDailySendLimit = 20; // codes mailed per address per day
     int ipRequestLimit = 60; // auth requests per address per window
     int ipWindowSeconds = 300;
 

@@ -80,6 +80,25 @@ QByteArray TableSchema::sqlType(ColumnType type)
     return "text";
 }
 
+QString TableSchema::typeName(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Uuid:
+        return QStringLiteral("uuid");
+    case ColumnType::Text:
+        return QStringLiteral("text");
+    case ColumnType::Jsonb:
+        return QStringLiteral("jsonb");
+    case ColumnType::Double:
+        return QStringLiteral("float8");
+    case ColumnType::Bool:
+        return QStringLiteral("bool");
+    case ColumnType::Timestamp:
+        return QStringLiteral("timestamptz");
+    }
+    return QStringLiteral("text");
+}
+
 QString TableSchema::normalizeTimestamp(const QString &text)
 {
     static const QRegularExpression re(

@@ -24,6 +24,8 @@ struct TableSchema {
     static const TableSchema *find(QStringView name);
     static const QList<TableSchema> &all();
     static QByteArray sqlType(ColumnType type);
+    /** The type's short name in the database catalogue (pg_type.typname), as change feeds name column types. */
+    static QString typeName(ColumnType type);
 
     /** Normalises a timestamp text to UTC with six fractional digits, as the REST reads return it. */
     static QString normalizeTimestamp(const QString &text);

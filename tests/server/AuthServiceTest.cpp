@@ -3,6 +3,10 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 /** The e-mail code sign-in against a real server, database and mail sink. */
@@ -100,6 +104,12 @@ private Q_SLOTS:
         QTest::newRow("no dot in domain") << QStringLiteral("a@localhost");
         QTest::newRow("header injection") << QStringLiteral("a@b.org\r\nBcc: x@y.org");
         QTest::newRow("empty") << QString();
+        QTest::newRow("NUL inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b@example.org");
+        QTest::newRow("NUL at the end") << QStringLiteral("a@example.org") + QChar(0);
+        QTest::newRow("control character") << QStringLiteral("a\x01b@example.org");
+        QTest::newRow("escape character") << QStringLiteral("a\x1b[0mb@example.org");
+        QTest::newRow("delete character") << QStringLiteral("ab\x7f@example.org");
+        QTest::newRow("line break at the end") << QStringLiteral("a@example.org\n");
     }
     void badAddressesAreRefused()
     {
@@ -119,6 +129,8 @@ private Q_SLOTS:
         const HttpReply r = sendCode(base, email);
         QCOMPARE(r.status, 429);
         QCOMPARE(r.object().value(u"code").toString(), u"over_email_send_rate_limit"_qs);
+        // Stock clients of the sign-in protocol read the reason from error_code.
+        QCOMPARE(r.object().value(u"error_code").toString(), u"over_email_send_rate_limit"_qs);
         const QString message = r.object().value(u"message").toString();
         QVERIFY2(message.contains(u"rate") && message.contains(u"after"), qPrintable(message));
         // The first code still works.
@@ -158,6 +170,107 @@ private Q_SLOTS:
         QCOMPARE(r.status, 500);
         // No code is left behind, so a retry through a working relay is not rate limited.
         QCOMPARE(sendCode(base, QStringLiteral("lost@example.org")).status, 200);
+    }
+
+    void wrongCodesCountPerAddressAcrossCodes()
+    {
+        // GIVEN a server that mails a new code whenever asked
+        const QString quick = f.startServer({ { QStringLiteral("QUIMBLY_OTP_RESEND_INTERVAL"), QStringLiteral("0") } });
+        QVERIFY(!quick.isEmpty());
+        const QString email = QStringLiteral("guessed@example.org");
+        // WHEN someone guesses ten times, three guesses per code so that no single code runs out of tries
+        QString code;
+        for (int wrong = 0; wrong < 10;) {
+            QCOMPARE(sendCode(quick, email).status, 200);
+            code = f.smtp->lastCodeFor(email);
+            const QString guess = QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0'));
+            for (int i = 0; i < 3 && wrong < 10; ++i, ++wrong)
+                QCOMPARE(verifyCode(quick, email, guess).status, 403);
+        }
+        // THEN the address is locked: even the right code is refused, and no new one is mailed
+        const HttpReply locked = verifyCode(quick, email, code);
+        QCOMPARE(locked.status, 429);
+        QCOMPARE(locked.object().value(u"error_code").toString(), u"over_request_rate_limit"_qs);
+        QVERIFY(locked.object().value(u"message").toString().contains(u"rate"));
+        const qsizetype mails = f.smtp->messages.size();
+        QCOMPARE(sendCode(quick, email).status, 429);
+        QCOMPARE(f.smtp->messages.size(), mails);
+        // AND other addresses sign in as before
+        QVERIFY(f.signIn(quick, QStringLiteral("unguessed@example.org")));
+    }
+
+    void codesMailedPerAddressAreLimitedPerDay()
+    {
+        const QString quick = f.startServer({ { QStringLiteral("QUIMBLY_OTP_RESEND_INTERVAL"), QStringLiteral("0") },
+            { QStringLiteral("QUIMBLY_OTP_DAILY_SEND_LIMIT"), QStringLiteral("3") } });
+        QVERIFY(!quick.isEmpty());
+        const QString email = QStringLiteral("spammed@example.org");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(sendCode(quick, email).status, 200);
+        const qsizetype mails = f.smtp->messages.size();
+        const HttpReply r = sendCode(quick, email);
+        QCOMPARE(r.status, 429);
+        QCOMPARE(r.object().value(u"code").toString(), u"over_email_send_rate_limit"_qs);
+        QCOMPARE(r.object().value(u"error_code").toString(), u"over_email_send_rate_limit"_qs);
+        QVERIFY(r.object().value(u"message").toString().contains(u"rate"));
+        QCOMPARE(f.smtp->messages.size(), mails);
+        QCOMPARE(sendCode(quick, QStringLiteral("other@example.org")).status, 200);
+    }
+
+    void mailFailureTellsTheClientNothingInternal()
+    {
+        const QString noRelay = f.startServer({ { QStringLiteral("QUIMBLY_SMTP_PORT"), QStringLiteral("1") } });
+        QVERIFY(!noRelay.isEmpty());
+        const HttpReply r = sendCode(noRelay, QStringLiteral("unsent@example.org"));
+        QCOMPARE(r.status, 500);
+        QCOMPARE(r.object().value(u"message").toString(), u"Error sending sign-in email"_qs);
+        QVERIFY(r.object().value(u"details").isNull());
+        QVERIFY2(!r.body.contains("onnect") && !r.body.contains("127.0.0.1"), r.body.constData());
+    }
+
+    void slowRelayDoesNotHoldRequestWorkers()
+    {
+        // GIVEN a relay that accepts connections and never answers, and a server with two request workers
+        QTcpServer tarpit;
+        QVERIFY(tarpit.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket *> held;
+        connect(&tarpit, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *s = tarpit.nextPendingConnection())
+                held.append(s);
+        });
+        const QString slow
+            = f.startServer({ { QStringLiteral("QUIMBLY_SMTP_PORT"), QString::number(tarpit.serverPort()) },
+                { QStringLiteral("QUIMBLY_DB_POOL_SIZE"), QStringLiteral("2") } });
+        QVERIFY(!slow.isEmpty());
+        // WHEN more sign-in mails are asked for than there are workers
+        QNetworkAccessManager nam;
+        QList<QNetworkReply *> mails;
+        for (int i = 0; i < 4; ++i) {
+            QNetworkRequest req(QUrl(slow + QStringLiteral("/auth/v1/otp")));
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            req.setRawHeader("apikey", f.anonKey);
+            mails.append(nam.post(req,
+                QJsonDocument(QJsonObject { { u"email"_qs, QStringLiteral("waiting%1@example.org").arg(i) } })
+                    .toJson()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(held.size() >= 2, 10000);
+        // THEN a table read of another client is still answered while every mail waits for the relay
+        const HttpReply read = f.request("GET", slow + QStringLiteral("/rest/v1/notes?select=id"));
+        QCOMPARE(read.status, 200);
+        for (QNetworkReply *reply : std::as_const(mails)) {
+            QVERIFY(!reply->isFinished());
+            reply->abort();
+            reply->deleteLater();
+        }
+        qDeleteAll(held);
+    }
+
+    void healthIsAnswered()
+    {
+        const HttpReply r = f.request("GET", base + QStringLiteral("/auth/v1/health"), {}, {}, false);
+        QCOMPARE(r.status, 200);
+        QVERIFY(!r.object().value(u"version").toString().isEmpty());
+        QVERIFY(!r.object().value(u"name").toString().isEmpty());
     }
 
     void refreshRotatesAndReuseRevokesTheSession()

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -82,8 +83,18 @@ QString SmtpSink::lastCodeFor(const QString &address) const
 
 bool WsClient::open(const QString &url)
 {
-    connect(&socket, &QWebSocket::textMessageReceived, this,
-        [this](const QString &text) { frames.append(QJsonDocument::fromJson(text.toUtf8()).object()); });
+    connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        wasArray.append(doc.isArray());
+        if (!doc.isArray()) {
+            frames.append(doc.object());
+            return;
+        }
+        const QJsonArray a = doc.array();
+        QJsonObject frame { { u"join_ref"_qs, a.at(0) }, { u"ref"_qs, a.at(1) }, { u"topic"_qs, a.at(2) },
+            { u"event"_qs, a.at(3) }, { u"payload"_qs, a.at(4) } };
+        frames.append(frame);
+    });
     connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
     socket.open(QUrl(url));
     QElapsedTimer t;
@@ -95,7 +106,14 @@ bool WsClient::open(const QString &url)
 
 void WsClient::push(const QJsonObject &frame)
 {
-    socket.sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    if (!arrays) {
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    auto orNull = [&frame](QStringView key) { return frame.contains(key) ? frame.value(key) : QJsonValue(); };
+    const QJsonArray a { orNull(u"join_ref"), orNull(u"ref"), frame.value(u"topic"), frame.value(u"event"),
+        frame.value(u"payload") };
+    socket.sendTextMessage(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)));
 }
 
 std::optional<QJsonObject> WsClient::waitFor(const std::function<bool(const QJsonObject &)> &match, int timeoutMs)

@@ -44,7 +44,11 @@ struct TestSession {
     QString refreshToken;
 };
 
-/** A WebSocket client that records every frame it receives. */
+/**
+ * A WebSocket client that records every frame it receives. Frames are handled as objects whichever serializer
+ * the socket speaks: with `arrays` set (vsn=2.0.0) they are sent as [join_ref, ref, topic, event, payload], and
+ * array frames received are turned into objects (`wasArray` tells which were).
+ */
 class WsClient : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +60,8 @@ public:
     bool staysQuiet(const std::function<bool(const QJsonObject &)> &match, int ms);
     bool waitClosed(int timeoutMs);
     QList<QJsonObject> frames;
+    QList<bool> wasArray; // one per frame
+    bool arrays = false;
     QWebSocket socket;
     bool closed = false;
 };

@@ -1,6 +1,7 @@
 #include "Jwt.h"
 
 #include <QTest>
+#include <limits>
 
 class JwtTest : public QObject {
     Q_OBJECT
@@ -38,6 +39,22 @@ private Q_SLOTS:
         service.insert(u"role"_qs, u"service_role"_qs);
         QTest::newRow("unsupported role") << Jwt::sign(service, kSecret) << false;
         QTest::newRow("anon key without expiry") << Jwt::sign({ { u"role"_qs, u"anon"_qs } }, kSecret) << true;
+        // Times at the ends of the 64-bit range: adding or subtracting the skew would overflow.
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+        QTest::newRow("expiry at the far end") << Jwt::sign(userClaims(kMax - 10), kSecret) << true;
+        QTest::newRow("expiry at the near end") << Jwt::sign(userClaims(kMin + 10), kSecret) << false;
+        QJsonObject earliest = userClaims(kNow + 60);
+        earliest.insert(u"nbf"_qs, kMin + 10);
+        QTest::newRow("not-before at the near end") << Jwt::sign(earliest, kSecret) << true;
+        QJsonObject latest = userClaims(kNow + 60);
+        latest.insert(u"nbf"_qs, kMax - 10);
+        QTest::newRow("not-before at the far end") << Jwt::sign(latest, kSecret) << false;
+        QJsonObject soon = userClaims(kNow + 60);
+        soon.insert(u"nbf"_qs, kNow + 20);
+        QTest::newRow("not-before within skew") << Jwt::sign(soon, kSecret) << true;
+        soon.insert(u"nbf"_qs, kNow + 31);
+        QTest::newRow("not-before beyond skew") << Jwt::sign(soon, kSecret) << false;
     }
     void verification()
     {

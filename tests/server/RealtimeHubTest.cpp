@@ -29,8 +29,9 @@ private:
         return { { u"event"_qs, u"*"_qs }, { u"schema"_qs, u"public"_qs }, { u"table"_qs, table },
             { u"filter"_qs, u"user_id=eq."_qs + userId.toLower() } };
     }
-    /** Joins "realtime:sync-<filterUser>" with `token`; returns the reply frame. */
-    std::optional<QJsonObject> join(WsClient &ws, const QString &filterUser, const QByteArray &token)
+    /** Joins `topic` (by default "realtime:sync-<filterUser>") with `token`; returns the reply frame. */
+    std::optional<QJsonObject> join(
+        WsClient &ws, const QString &filterUser, const QByteArray &token, const QString &topic = {})
     {
         const QString r = QString::number(++ref);
         QJsonObject payload { { u"config"_qs,
@@ -41,10 +42,14 @@ private:
                         binding(u"insights"_qs, filterUser) } } } } };
         if (!token.isEmpty())
             payload.insert(u"access_token"_qs, QString::fromLatin1(token));
-        ws.push({ { u"topic"_qs, u"realtime:sync-"_qs + filterUser }, { u"event"_qs, u"phx_join"_qs },
-            { u"payload"_qs, payload }, { u"ref"_qs, r }, { u"join_ref"_qs, r } });
+        ws.push({ { u"topic"_qs, topic.isEmpty() ? u"realtime:sync-"_qs + filterUser : topic },
+            { u"event"_qs, u"phx_join"_qs }, { u"payload"_qs, payload }, { u"ref"_qs, r }, { u"join_ref"_qs, r } });
         return ws.waitFor(
             [r](const QJsonObject &o) { return o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == r; });
+    }
+    static QString statusOf(const std::optional<QJsonObject> &reply)
+    {
+        return reply ? reply->value(u"payload").toObject().value(u"status").toString() : QString();
     }
     static bool isChange(const QJsonObject &o) { return o.value(u"event") == u"postgres_changes"_qs; }
     static std::function<bool(const QJsonObject &)> changeOf(const QString &id)
@@ -322,6 +327,194 @@ private Q_SLOTS:
         refreshed.push({ { u"topic"_qs, topic }, { u"event"_qs, u"access_token"_qs },
             { u"payload"_qs, QJsonObject { { u"access_token"_qs, u"broken"_qs } } }, { u"ref"_qs, u"501"_qs } });
         QVERIFY(refreshed.waitFor([](const QJsonObject &o) { return o.value(u"event") == u"phx_close"_qs; }));
+    }
+
+    void speaksBothSerializers_data()
+    {
+        QTest::addColumn<QString>("vsn");
+        QTest::newRow("objects") << u"1.0.0"_qs;
+        QTest::newRow("arrays") << u"2.0.0"_qs;
+    }
+    void speaksBothSerializers()
+    {
+        QFETCH(QString, vsn);
+        WsClient ws;
+        ws.arrays = vsn == u"2.0.0";
+        QVERIFY(ws.open(wsUrl(base).replace(u"vsn=1.0.0"_qs, u"vsn="_qs + vsn)));
+        const auto reply = join(ws, a->userId, a->accessToken);
+        QCOMPARE(statusOf(reply), u"ok"_qs);
+        QCOMPARE(reply->value(u"join_ref").toString(), reply->value(u"ref").toString());
+        ws.push({ { u"topic"_qs, u"phoenix"_qs }, { u"event"_qs, u"heartbeat"_qs }, { u"payload"_qs, QJsonObject() },
+            { u"ref"_qs, u"h1"_qs } });
+        QCOMPARE(statusOf(ws.waitFor([](const QJsonObject &o) { return o.value(u"ref") == u"h1"_qs; })), u"ok"_qs);
+
+        const QString id = upsertAction(base, *a, u"in either shape"_qs);
+        QVERIFY(!id.isEmpty());
+        const auto event = ws.waitFor(changeOf(id));
+        QVERIFY(event);
+        // Every frame came in the shape the socket was opened with.
+        QVERIFY(!ws.wasArray.isEmpty());
+        for (const bool array : std::as_const(ws.wasArray))
+            QCOMPARE(array, ws.arrays);
+        // The change names every column of its table with its type, which stock clients convert values by.
+        const QJsonArray columns
+            = event->value(u"payload").toObject().value(u"data").toObject().value(u"columns").toArray();
+        QStringList names;
+        QHash<QString, QString> types;
+        for (const QJsonValue &c : columns) {
+            names.append(c.toObject().value(u"name").toString());
+            types.insert(names.last(), c.toObject().value(u"type").toString());
+        }
+        QCOMPARE(names,
+            QStringList({ u"id"_qs, u"user_id"_qs, u"note_id"_qs, u"text"_qs, u"is_done"_qs, u"status_raw"_qs,
+                u"created_at"_qs, u"updated_at"_qs, u"deleted_at"_qs }));
+        QCOMPARE(types.value(u"id"_qs), u"uuid"_qs);
+        QCOMPARE(types.value(u"text"_qs), u"text"_qs);
+        QCOMPARE(types.value(u"is_done"_qs), u"bool"_qs);
+        QCOMPARE(types.value(u"updated_at"_qs), u"timestamptz"_qs);
+    }
+
+    void oversizedJoinsAreRefused_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bindings"); // per channel, all alike
+        QTest::addColumn<bool>("lastAccepted");
+        QTest::newRow("bindings at the cap") << 1 << 100 << true;
+        QTest::newRow("bindings over the cap") << 1 << 101 << false;
+        QTest::newRow("thousands of identical bindings") << 1 << 5000 << false;
+        QTest::newRow("channels at the cap") << 100 << 1 << true;
+        QTest::newRow("channels over the cap") << 101 << 1 << false;
+    }
+    void oversizedJoinsAreRefused()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bindings);
+        QFETCH(bool, lastAccepted);
+        // One realtime thread: a join that stalled it would hold up the other socket's heartbeat too.
+        const QString lone = f.startServer({ { QStringLiteral("QUIMBLY_REALTIME_THREADS"), QStringLiteral("1") } });
+        QVERIFY(!lone.isEmpty());
+        WsClient ws, other;
+        QVERIFY(ws.open(wsUrl(lone)));
+        QVERIFY(other.open(wsUrl(lone)));
+        QJsonArray wanted;
+        for (int i = 0; i < bindings; ++i)
+            wanted.append(binding(u"notes"_qs, a->userId));
+        QString lastRef;
+        for (int c = 0; c < channels; ++c) {
+            lastRef = QString::number(++ref);
+            ws.push({ { u"topic"_qs, u"realtime:many-"_qs + QString::number(c) }, { u"event"_qs, u"phx_join"_qs },
+                { u"payload"_qs,
+                    QJsonObject { { u"config"_qs, QJsonObject { { u"postgres_changes"_qs, wanted } } },
+                        { u"access_token"_qs, QString::fromLatin1(a->accessToken) } } },
+                { u"ref"_qs, lastRef }, { u"join_ref"_qs, lastRef } });
+        }
+        const auto last = ws.waitFor([&lastRef](const QJsonObject &o) {
+            return o.value(u"event") == u"phx_reply"_qs && o.value(u"ref") == lastRef;
+        });
+        QVERIFY(last);
+        QCOMPARE(statusOf(last), lastAccepted ? u"ok"_qs : u"error"_qs);
+        qsizetype accepted = 0;
+        for (const QJsonObject &o : std::as_const(ws.frames))
+            accepted += o.value(u"event") == u"phx_reply"_qs && statusOf(o) == u"ok"_qs;
+        QCOMPARE(accepted, channels - (lastAccepted ? 0 : 1));
+        if (lastAccepted) {
+            // Alike bindings still get ids of their own.
+            QSet<qint64> ids;
+            for (const QJsonValue &v :
+                last->value(u"payload").toObject().value(u"response").toObject().value(u"postgres_changes").toArray())
+                ids.insert(v.toObject().value(u"id").toInteger());
+            QCOMPARE(ids.size(), bindings);
+        }
+        other.push({ { u"topic"_qs, u"phoenix"_qs }, { u"event"_qs, u"heartbeat"_qs }, { u"payload"_qs, QJsonObject() },
+            { u"ref"_qs, u"hb"_qs } });
+        QVERIFY(other.waitFor([](const QJsonObject &o) { return o.value(u"ref") == u"hb"_qs; }));
+    }
+
+    void resetDuringDeliveryKeepsTheServerUp()
+    {
+        // GIVEN one realtime thread holding many of A's sockets with many channels each, so that writing out one
+        // change takes a while
+        const QString busy = f.startServer({ { QStringLiteral("QUIMBLY_REALTIME_THREADS"), QStringLiteral("1") } });
+        QVERIFY(!busy.isEmpty());
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::unique_ptr<WsClient>> clients;
+            for (int i = 0; i < 30; ++i) {
+                auto ws = std::make_unique<WsClient>();
+                QVERIFY(ws->open(wsUrl(busy)));
+                for (int c = 0; c < 20; ++c)
+                    QCOMPARE(statusOf(join(*ws, a->userId, a->accessToken, QStringLiteral("realtime:reset-%1").arg(c))),
+                        u"ok"_qs);
+                clients.push_back(std::move(ws));
+            }
+            // WHEN the first socket to get the change resets all the others while the server is still writing
+            bool reset = false;
+            for (const auto &ws : clients) {
+                WsClient *self = ws.get();
+                connect(&self->socket, &QWebSocket::textMessageReceived, self,
+                    [&clients, &reset, self](const QString &text) {
+                        if (reset || !text.contains(u"\"event\":\"postgres_changes\""))
+                            return;
+                        reset = true;
+                        for (const auto &other : clients) {
+                            if (other.get() != self)
+                                other->socket.abort();
+                        }
+                    });
+            }
+            const QString id = upsertAction(base, *a, u"reset"_qs, 20000);
+            QVERIFY(!id.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(reset, 5000);
+            QTest::qWait(300);
+        }
+        // THEN the server is still there and delivers to a new socket
+        WsClient fresh;
+        QVERIFY(fresh.open(wsUrl(busy)));
+        QCOMPARE(statusOf(join(fresh, a->userId, a->accessToken)), u"ok"_qs);
+        const QString id = upsertAction(base, *a, u"after resets"_qs);
+        QVERIFY(fresh.waitFor(changeOf(id)));
+        QCOMPARE(f.stopServer(busy), std::optional<int>(0));
+    }
+
+    void signOutEndsTheSessionEverywhere_data()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::newRow("global") << u"global"_qs;
+        QTest::newRow("local") << u"local"_qs;
+        QTest::newRow("default") << QString();
+    }
+    void signOutEndsTheSessionEverywhere()
+    {
+        QFETCH(QString, scope);
+        // GIVEN a session that reads and listens through the second server
+        const auto s
+            = f.signIn(base, QStringLiteral("leaving-%1@example.org").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(s);
+        const QList<QPair<QByteArray, QByteArray>> bearer { { "Authorization", "Bearer " + s->accessToken } };
+        WsClient ws;
+        QVERIFY(ws.open(wsUrl(second)));
+        QCOMPARE(statusOf(join(ws, s->userId, s->accessToken)), u"ok"_qs);
+        QCOMPARE(f.request("GET", second + QStringLiteral("/rest/v1/notes?select=id"), {}, bearer).status, 200);
+
+        // WHEN it signs out through the first
+        const QString logout
+            = base + QStringLiteral("/auth/v1/logout") + (scope.isEmpty() ? QString() : u"?scope="_qs + scope);
+        QCOMPARE(f.request("POST", logout, {}, bearer).status, 204);
+
+        // THEN within a second each server refuses its token for tables and the user
+        for (const QString &server : { second, base }) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                f.request("GET", server + QStringLiteral("/rest/v1/notes?select=id"), {}, bearer).status, 401, 1000);
+            QCOMPARE(f.request("GET", server + QStringLiteral("/auth/v1/user"), {}, bearer).status, 401);
+        }
+        // AND its open channel was closed
+        QVERIFY(ws.waitFor(
+            [](const QJsonObject &o) {
+                return o.value(u"event") == u"system"_qs
+                    && o.value(u"payload").toObject().value(u"status") == u"error"_qs;
+            },
+            1000));
+        QVERIFY(ws.waitFor([](const QJsonObject &o) { return o.value(u"event") == u"phx_close"_qs; }, 1000));
+        QCOMPARE(statusOf(join(ws, s->userId, s->accessToken)), u"error"_qs);
     }
 };
 

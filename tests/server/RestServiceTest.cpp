@@ -1,4 +1,6 @@
+#include "RestService.h"
 #include "BackendFixture.h"
+#include "PgConnection.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -231,6 +233,38 @@ private Q_SLOTS:
                 "Bearer " + BackendFixture::userToken(a->userId, QDateTime::currentSecsSinceEpoch() - 60) } });
         QCOMPARE(expired.status, 401);
         QCOMPARE(f.request("GET", base + QStringLiteral("/rest/v1/notes"), {}, {}, false).status, 401);
+    }
+
+    void serverFaultsAreToldInGeneralTerms_data()
+    {
+        QTest::addColumn<QByteArray>("sqlState");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status");
+        QTest::newRow("database unreachable")
+            << QByteArray()
+            << u"cannot connect to the database: connection to server on socket \"/run/pg/.s.PGSQL.5432\" failed"_qs
+            << 503;
+        QTest::newRow("connection lost") << QByteArray("08006") << u"server closed the connection unexpectedly"_qs
+                                         << 503;
+        QTest::newRow("statement fault") << QByteArray("42601") << u"syntax error at or near \"quimbly_internal\""_qs
+                                         << 500;
+    }
+    void serverFaultsAreToldInGeneralTerms()
+    {
+        QFETCH(QByteArray, sqlState);
+        QFETCH(QString, message);
+        QFETCH(int, status);
+        // The database's own words name sockets, hosts and statements: they go to the log, not to the caller.
+        const HttpResponse r = RestService::fromPgError(
+            PgException(sqlState, message, u"detail of quimbly_internal"_qs, u"hint"_qs), true);
+        QCOMPARE(r.status, status);
+        QVERIFY2(
+            !r.body.contains("quimbly_internal") && !r.body.contains(".s.PGSQL") && !r.body.contains("unexpectedly"),
+            r.body.constData());
+        const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+        QVERIFY(!body.value(u"message").toString().isEmpty());
+        QVERIFY(body.value(u"details").isNull());
+        QVERIFY(body.value(u"hint").isNull());
     }
 };
 
