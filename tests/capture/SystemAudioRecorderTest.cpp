@@ -22,10 +22,6 @@ template <typename T> T wait(QCoro::Task<T> &&task)
 {
     return QCoro::waitFor(std::move(task));
 }
-void wait(QCoro::Task<> &&task)
-{
-    QCoro::waitFor(std::move(task));
-}
 
 std::vector<float> ramp(qsizetype count, float start = 0)
 {
@@ -146,7 +142,7 @@ void SystemAudioRecorderTest::stopWithoutStartDoesNothing()
     SystemAudioRecorder recorder;
     const float sample = 0.5f;
     recorder.appendChunk(&sample, 1);
-    wait(recorder.stop());
+    recorder.stop();
     QVERIFY(!recorder.isCapturing());
     QCOMPARE(recorder.fullSamples(), std::vector<float> { 0.5f });
 }
@@ -207,7 +203,7 @@ void SystemAudioRecorderTest::capturesOtherApplicationsButNotItsOwnPlayback()
     QCOMPARE(player.exitCode(), 0);
     QTest::qWait(1500);
     tone.stop();
-    wait(recorder.stop());
+    recorder.stop();
     QVERIFY(!recorder.isCapturing());
 
     const std::vector<float> captured = recorder.fullSamples();
@@ -240,7 +236,7 @@ void SystemAudioRecorderTest::logsWhenTheDeviceGoesAway()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^SCStream parou: .+")));
     QVERIFY(pactl({ "unload-module", module }));
     QTest::qWait(500); // the log line arrives through the event loop; ignoreMessage fails the test if it did not
-    wait(recorder.stop()); // stopping after the loss is quiet and keeps the buffers
+    recorder.stop(); // stopping after the loss is quiet and keeps the buffers
     QVERIFY(!recorder.isCapturing());
 }
 
