@@ -1,7 +1,8 @@
 #pragma once
 
 // A PulseAudio server of the test's own, on a socket in a temporary folder, with one null sink as the default
-// output. Unlike the shared test server it may be stopped, paused and resumed without disturbing other tests.
+// output (whose monitor is the default input). Unlike the shared test server it may be stopped, paused and resumed
+// without disturbing other tests.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +25,8 @@ public:
             return;
         config.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
                                     "load-module module-null-sink sink_name=speakers rate=48000\n"
-                                    "set-default-sink speakers\n")
+                                    "set-default-sink speakers\n"
+                                    "set-default-source speakers.monitor\n")
                          .arg(socketPath())
                          .toUtf8());
         config.close();
