@@ -2,7 +2,6 @@
 
 #include "AudioAccess.h"
 #include "CallWindowCommitter.h"
-#include "DialogueBuilder.h"
 #include "DiarizationService.h"
 #include "EngineThread.h"
 #include "FinalPass.h"
