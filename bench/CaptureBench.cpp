@@ -118,7 +118,7 @@ int main(int argc, char **argv)
             return qint64(b.fullSamples.size());
         }) - startSamples;
         f.overflows = recorder.overflows();
-        QCoro::waitFor(recorder.stop());
+        recorder.stop();
         print("call audio", f);
         allGood = allGood && f.overflows == 0 && f.samples > qint64(f.wall * 16000 * 0.99);
     }

@@ -2,6 +2,7 @@
 
 #include "LocalDiarizationEngine.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 
@@ -43,13 +44,21 @@ DiarizationService::~DiarizationService()
 
 QCoro::Task<QList<SpeakerTurn>> DiarizationService::diarize(QList<float> samples, int sampleRate)
 {
-    auto promise = std::make_shared<QPromise<QList<SpeakerTurn>>>();
-    QFuture<QList<SpeakerTurn>> future = promise->future();
+    QCoro::Task<Result> running = diarizeReportingFailure(std::move(samples), sampleRate);
+    const Result result = co_await running;
+    co_return result.turns;
+}
+
+QCoro::Task<DiarizationService::Result> DiarizationService::diarizeReportingFailure(
+    QList<float> samples, int sampleRate)
+{
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
     promise->start();
     QMetaObject::invokeMethod(
         m_executor,
         [this, promise, samples = std::move(samples), sampleRate] {
-            promise->addResult(m_stopping ? QList<SpeakerTurn>() : diarizeNow(samples, sampleRate));
+            promise->addResult(m_stopping ? Result() : diarizeNow(samples, sampleRate));
             promise->finish();
         },
         Qt::QueuedConnection);
@@ -68,6 +77,8 @@ DiarizationEngine::Manager *DiarizationService::ensureReady()
         models = m_engine->downloadModels();
     } catch (const std::exception &e) {
         m_loadFailed = true;
+        m_loadError = QCoreApplication::translate("DiarizationService", "The speaker models could not be loaded (%1).")
+                          .arg(QString::fromUtf8(e.what()));
         qCCritical(lcDiarization).noquote()
             << QStringLiteral("Falha ao carregar modelos de diarização: %1").arg(QString::fromUtf8(e.what()));
         return nullptr;
@@ -76,26 +87,28 @@ DiarizationEngine::Manager *DiarizationService::ensureReady()
     return m_manager.get();
 }
 
-QList<SpeakerTurn> DiarizationService::diarizeNow(const QList<float> &samples, int sampleRate)
+DiarizationService::Result DiarizationService::diarizeNow(const QList<float> &samples, int sampleRate)
 {
     // A non-positive rate cannot describe a recording; treat it like one too short to diarize.
     if (sampleRate <= 0 || double(samples.size()) / double(sampleRate) < minimumSeconds)
         return {};
     auto *manager = ensureReady();
     if (!manager)
-        return {};
+        return { {}, m_loadError };
     QList<DiarizationEngine::TimedSegment> segments;
     try {
         segments = manager->performCompleteDiarization(
             std::span<const float>(samples.constData(), std::size_t(samples.size())), sampleRate, 0);
     } catch (const std::exception &e) {
         qCCritical(lcDiarization).noquote() << QStringLiteral("Diarização falhou: %1").arg(QString::fromUtf8(e.what()));
-        return {};
+        return { {},
+            QCoreApplication::translate("DiarizationService", "Telling the speakers apart failed (%1).")
+                .arg(QString::fromUtf8(e.what())) };
     }
     QList<SpeakerTurn> turns;
     turns.reserve(segments.size());
     for (const auto &s : segments)
         turns.append({ s.speakerId, double(s.start), double(s.end) });
     std::stable_sort(turns.begin(), turns.end(), [](const auto &a, const auto &b) { return a.start < b.start; });
-    return turns;
+    return { turns, {} };
 }

@@ -28,22 +28,32 @@ public:
     explicit DiarizationService(std::unique_ptr<DiarizationEngine> engine, QObject *parent = nullptr);
     ~DiarizationService() override;
 
+    /** Speaker turns, or why there are none. */
+    struct Result {
+        QList<SpeakerTurn> turns;
+        /** The failure in words the user can read; empty when none happened (a short recording is none). */
+        QString error;
+    };
+
     /**
      * Speaker turns of a whole recording (mono samples at sampleRate), sorted by start; recordings
      * under 3 seconds and every failure give an empty list.
      */
     [[nodiscard]] QCoro::Task<QList<SpeakerTurn>> diarize(QList<float> samples, int sampleRate);
+    /** diarize(), telling a failure apart from a recording that simply had no turns. */
+    [[nodiscard]] QCoro::Task<Result> diarizeReportingFailure(QList<float> samples, int sampleRate);
 
     /** Whether loading the engine's models failed earlier in this process. */
     [[nodiscard]] bool loadFailed() const { return m_loadFailed.load(); }
 
 private:
     // Everything below runs on the worker thread only.
-    QList<SpeakerTurn> diarizeNow(const QList<float> &samples, int sampleRate);
+    Result diarizeNow(const QList<float> &samples, int sampleRate);
     DiarizationEngine::Manager *ensureReady();
 
     std::unique_ptr<DiarizationEngine> m_engine;
     std::unique_ptr<DiarizationEngine::Manager> m_manager;
+    QString m_loadError;
     std::atomic<bool> m_loadFailed = false;
     std::atomic<bool> m_stopping = false;
     QThread m_thread;

@@ -1,7 +1,10 @@
 #include "MicrophonePermission.h"
 
+#include "BlockingCall.h"
 #include "DesktopSoundSettings.h"
 #include "PulseConnection.h"
+
+#include <qcoro/qcorofuture.h>
 
 MicPermissionStatus MicrophonePermission::status(const QString &server)
 {
@@ -14,8 +17,10 @@ MicPermissionStatus MicrophonePermission::status(const QString &server)
 
 QCoro::Task<MicPermissionStatus> MicrophonePermission::request(const QString &server)
 {
-    // There is nobody to ask here: the answer is the current state.
-    co_return status(server);
+    // There is nobody to ask here: the answer is the current state, read on a pool thread since it waits for the
+    // sound server.
+    QFuture<MicPermissionStatus> reading = BlockingCall::run([server] { return status(server); });
+    co_return co_await reading;
 }
 
 bool MicrophonePermission::openSystemSettings()

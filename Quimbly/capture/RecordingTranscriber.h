@@ -38,4 +38,11 @@ public:
     virtual QCoro::Task<QString> stopRecording() = 0;
     /** Ends a recording and runs the final recognition, language collection and dialogue building. */
     virtual QCoro::Task<FinalTranscription> finishRecording() = 0;
+
+Q_SIGNALS:
+    /**
+     * Something the user should be told of went wrong during or after a recording (the call audio was lost, the
+     * final pass or the speaker diarization failed); the message is for the user. What was recorded is kept.
+     */
+    void errorOccurred(const QString &message);
 };

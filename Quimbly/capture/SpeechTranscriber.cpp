@@ -1,9 +1,10 @@
 #include "SpeechTranscriber.h"
 
 #include "AudioAccess.h"
-#include "DialogueBuilder.h"
+#include "CallWindowCommitter.h"
 #include "DiarizationService.h"
 #include "EngineThread.h"
+#include "FinalPass.h"
 #include "SpeechModelManager.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
@@ -27,12 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/** Below one second of audio there is nothing worth recognising again. */
-constexpr qint64 minimumSamples = SpeechTranscriber::sampleRate;
-/** Pending call audio that is committed whole when the recogniser still has not confirmed any of it. */
-constexpr qint64 forcedCommitSamples = 30 * qint64(SpeechTranscriber::sampleRate);
-/** Segments of a call window left unconfirmed, at its end; the ones before them are committed. */
-constexpr qsizetype unconfirmedCallSegments = 2;
 constexpr auto callLoopIdle = 200ms;
 
 QStringList textsOf(const QList<SpeechSegment> &segments)
@@ -50,6 +45,13 @@ QString systemAudioRefused()
     // applications play is what is missing.
     return QCoreApplication::translate(
         "SpeechTranscriber", "Permission to record the system audio is required to capture the call audio.");
+}
+
+QString callAudioLost(const QString &reason)
+{
+    return QCoreApplication::translate(
+        "SpeechTranscriber", "The call audio stopped (%1). What was recorded until then is kept.")
+        .arg(reason);
 }
 
 } // namespace
@@ -340,6 +342,12 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
         setModelState(ModelLoadState::failed(error->localizedDescription()));
         co_return;
     }
+    // The recording goes on after a loss, so that what came before it is still transcribed and saved.
+    connect(
+        recorder.get(), &SystemAudioRecorder::failed, this, [this, recorder = recorder.get()](const QString &reason) {
+            if (m_systemRecorder.get() == recorder)
+                Q_EMIT errorOccurred(callAudioLost(reason));
+        });
     m_systemRecorder = recorder;
     m_callJob = std::make_shared<CallJob>();
     setRecording(true);
@@ -352,10 +360,7 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
     std::shared_ptr<SystemAudioRecorder> recorder, std::shared_ptr<CallJob> job)
 {
     QPointer<SpeechTranscriber> self(this);
-    // Absolute index of the first sample whose text is not committed yet, and the committed text.
-    qint64 committed = 0;
-    QString committedText;
-
+    CallWindowCommitter committer;
     while (self && !job->cancelled) {
         qint64 dropped = 0;
         std::vector<float> buffered;
@@ -365,20 +370,17 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
             return 0;
         });
         const qint64 total = dropped + qint64(buffered.size());
-        const qint64 pending = total - committed;
-        const qint64 windowStart = committed - dropped;
-        // Only this loop discards, so the window start is always inside the buffer; waiting is the safe answer
-        // should that ever not hold.
-        if (pending < minimumSamples || windowStart < 0 || windowStart > qint64(buffered.size())) {
+        const std::optional<qint64> windowStart = committer.windowStart(dropped, qint64(buffered.size()));
+        if (!windowStart) {
             co_await QCoro::sleepFor(callLoopIdle);
             continue;
         }
 
-        auto window = std::make_shared<std::vector<float>>(buffered.begin() + windowStart, buffered.end());
+        auto window = std::make_shared<std::vector<float>>(buffered.begin() + *windowStart, buffered.end());
         buffered = {};
         const std::shared_ptr<SpeechEngine> engine = m_engine;
         DecodingOptions options = liveDecodingOptions();
-        // A window over 30 s is committed whole (below), so all of it must have been read.
+        // A window over 30 s is committed whole, so all of it must have been read.
         options.singleEncoderPass = false;
         // The job is started before it is awaited: temporaries inside a co_await expression are not safe with
         // every compiler we build with.
@@ -389,34 +391,12 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
             co_return;
         if (!outcome.ok())
             qCWarning(lcTranscriber) << "Recognition of the call window failed:" << outcome.error;
-        const QList<SpeechSegment> segments = outcome.ok() ? outcome.allSegments() : QList<SpeechSegment>();
-        const QList<float> energy = recorder->energyWindow();
-
-        QStringList unconfirmed;
-        if (segments.size() > unconfirmedCallSegments) {
-            const QList<SpeechSegment> confirmed = segments.first(segments.size() - unconfirmedCallSegments);
-            const float end = confirmed.last().end;
-            if (end > 0) {
-                committedText += QLatin1Char(' ') + textsOf(confirmed).join(QLatin1Char(' '));
-                // Segment times count from the window's start, which is `committed` before this advance.
-                committed += qint64(double(end) * sampleRate);
-                recorder->discard(committed);
-            }
-            unconfirmed = textsOf(segments.last(unconfirmedCallSegments));
-        } else {
-            unconfirmed = textsOf(segments);
-            if (pending > forcedCommitSamples) {
-                // Half a minute without a confirmation: keep what was heard rather than re-reading it forever.
-                // The committed texts are no longer unconfirmed, or the caption would show them twice.
-                committedText += QLatin1Char(' ') + unconfirmed.join(QLatin1Char(' '));
-                unconfirmed.clear();
-                recorder->discard(total);
-                committed = total;
-            }
-        }
-        setLiveText(TranscriptFormatter::cleanTranscript(
-            committedText + QLatin1Char(' ') + unconfirmed.join(QLatin1Char(' '))));
-        setAudioEnergy(energy);
+        const CallWindowCommitter::Step step
+            = committer.take(outcome.ok() ? outcome.allSegments() : QList<SpeechSegment>(), total);
+        if (step.discardUpTo)
+            recorder->discard(*step.discardUpTo);
+        setLiveText(step.caption);
+        setAudioEnergy(recorder->energyWindow());
     }
 }
 
@@ -430,11 +410,8 @@ QCoro::Task<> SpeechTranscriber::stopCapture()
     if (m_source == RecordingSource::systemAudio) {
         if (m_callJob)
             m_callJob->cancelled = true;
-        if (const std::shared_ptr<SystemAudioRecorder> recorder = m_systemRecorder) {
-            co_await recorder->stop();
-            if (!self)
-                co_return;
-        }
+        if (m_systemRecorder)
+            m_systemRecorder->stop();
     } else {
         m_audio->stopMicrophone();
         if (m_streamTranscriber) {
@@ -500,15 +477,10 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
-    const QString fallback = TranscriptFormatter::cleanTranscript(m_liveText);
-    FinalTranscription result { fallback, {}, std::nullopt, {} };
-    if (!m_engine)
-        co_return result;
-
     // One copy of the recording serves the recognition and then the diarization (the list is shared, not
     // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
     QList<float> samples;
-    {
+    if (m_engine) {
         std::vector<float> captured;
         if (m_source == RecordingSource::systemAudio) {
             if (m_systemRecorder)
@@ -518,64 +490,18 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
         }
         samples = QList<float>(captured.begin(), captured.end());
     }
-    if (samples.size() < minimumSamples)
-        co_return result;
-
-    const std::shared_ptr<SpeechEngine> engine = m_engine;
-    const DecodingOptions options = currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity);
-    setTranscriptionProgress(0);
-    // Reported on the engine's thread; published on the main thread, where the weak pointer can be trusted.
-    SpeechEngine::ProgressHandler progress = [self](double share) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, share] {
-                if (self)
-                    self->setTranscriptionProgress(share);
-            },
-            Qt::QueuedConnection);
+    const bool passRuns = m_engine && samples.size() >= FinalPass::minimumSamples;
+    if (passRuns)
+        setTranscriptionProgress(0);
+    FinalPass::ProgressHandler progress = [self](double share) {
+        if (self)
+            self->setTranscriptionProgress(share);
     };
-    QFuture<RecognitionOutcome> recognising = EngineThread::run([engine, samples, options, progress] {
-        return engine->transcribeReportingProgress(
-            std::span<const float>(samples.constData(), size_t(samples.size())), options, nullptr, progress);
-    });
-    const RecognitionOutcome outcome = co_await recognising;
-    if (!self)
-        co_return result;
-    setTranscriptionProgress(1);
-    if (!outcome.ok())
-        qCWarning(lcTranscriber) << "Final recognition failed:" << outcome.error;
-    const QList<RecognitionResult> results = outcome.ok() ? outcome.results : QList<RecognitionResult>();
-
-    QList<SpeechSegment> segments;
-    QStringList languages;
-    for (const auto &recognised : results) {
-        segments.append(recognised.segments);
-        if (!recognised.language.isEmpty() && !languages.contains(recognised.language))
-            languages.append(recognised.language);
-    }
-    if (!languages.isEmpty())
-        result.detectedLanguage = languages.first();
-    result.detectedLanguages = languages;
-
-    QStringList cleaned;
-    for (const auto &segment : segments) {
-        const QString text = TranscriptFormatter::cleanTranscript(segment.text);
-        if (!text.isEmpty())
-            cleaned.append(text);
-    }
-    const QString joined = cleaned.join(QLatin1Char(' '));
-    result.text = TranscriptFormatter::cleanTranscript(joined.isEmpty() ? fallback : joined);
-    if (segments.isEmpty())
-        co_return result; // no segment can become a dialogue line, whoever spoke
-
-    QCoro::Task<QList<SpeakerTurn>> diarizing = m_diarizer->diarize(samples, sampleRate);
-    const QList<SpeakerTurn> turns = co_await diarizing;
-    if (!self)
-        co_return result;
-    QList<DialogueBuilder::Segment> dialogueSegments;
-    dialogueSegments.reserve(segments.size());
-    for (const auto &segment : segments)
-        dialogueSegments.append({ segment.text, double(segment.start), double(segment.end) });
-    result.dialogue = DialogueBuilder::build(dialogueSegments, turns);
-    co_return result;
+    QCoro::Task<FinalPass::Outcome> running
+        = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
+            std::move(samples), m_liveText, std::move(progress));
+    const FinalPass::Outcome outcome = co_await running;
+    if (self && !outcome.error.isEmpty())
+        Q_EMIT errorOccurred(outcome.error);
+    co_return outcome.transcription;
 }

@@ -28,6 +28,9 @@ class SystemAudioRecorder;
  * recording, and after the recording runs one final recognition pass over all of it, followed by speaker
  * diarization and dialogue building.
  *
+ * The call loop's commit rule is CallWindowCommitter's and the final pass is FinalPass; failures there and a lost
+ * call-audio stream are reported through errorOccurred, while what was recorded is kept.
+ *
  * Lives on the main thread and publishes only there. Recognition runs on engine threads; jobs hold the
  * transcriber weakly, so once it is destroyed nothing more is published.
  *

@@ -1,6 +1,7 @@
 #include "SystemAudioRecorder.h"
 
 #include "AudioLevel.h"
+#include "BlockingCall.h"
 #include "PulseConnection.h"
 #include "PulseRecordingStream.h"
 
@@ -8,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTimer>
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 
@@ -33,7 +35,7 @@ QString SystemAudioRecorder::CaptureError::localizedDescription() const
 
 SystemAudioRecorder::SystemAudioRecorder(const QString &server, QObject *parent)
     : QObject(parent)
-    , m_connection(std::make_unique<PulseConnection>(QStringLiteral("Quimbly system audio"), server))
+    , m_connection(std::make_shared<PulseConnection>(QStringLiteral("Quimbly system audio"), server))
     , m_ownPid(QCoreApplication::applicationPid())
 {
     connect(m_connection.get(), &PulseConnection::changed, this,
@@ -54,36 +56,50 @@ QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> SystemAudioRecorde
 {
     if (isCapturing())
         co_return std::nullopt;
-    if (!m_connection->connectToServer())
-        co_return CaptureError::system(m_connection->errorString());
-    const auto server = m_connection->serverInfo();
-    if (!server)
-        co_return CaptureError::system(m_connection->errorString());
-    const auto sink = m_connection->sinkInfo(server->defaultSinkName);
-    if (!sink || sink->monitorSourceName.isEmpty())
-        co_return CaptureError::noDisplay();
-
-    m_connection->subscribe({ PulseConnection::Facility::sinkInput });
+    struct Lookup {
+        std::optional<CaptureError> error;
+        PulseSinkInfo sink;
+    };
+    const std::shared_ptr<PulseConnection> connection = m_connection;
+    QFuture<Lookup> looking = BlockingCall::run([connection]() -> Lookup {
+        if (!connection->connectToServer())
+            return { CaptureError::system(connection->errorString()), {} };
+        const auto server = connection->serverInfo();
+        if (!server)
+            return { CaptureError::system(connection->errorString()), {} };
+        const auto sink = connection->sinkInfo(server->defaultSinkName);
+        if (!sink || sink->monitorSourceName.isEmpty())
+            return { CaptureError::noDisplay(), {} };
+        connection->subscribe({ PulseConnection::Facility::sinkInput });
+        return { std::nullopt, *sink };
+    });
+    const Lookup lookup = co_await looking;
+    if (lookup.error)
+        co_return lookup.error;
 
     // The device's whole monitor paces the mix; its own content (which includes our playback) is not used. The
     // streams are pinned: if the device goes away the server would otherwise move them, to the microphone even.
-    auto clock = std::make_unique<PulseRecordingStream>(m_connection.get());
+    auto clock = std::make_unique<PulseRecordingStream>(connection.get());
     clock->setDataHandler([this](const float *, qsizetype count) { mix(count); });
     connect(clock.get(), &PulseRecordingStream::failed, this, &SystemAudioRecorder::onStreamFailed);
     connect(clock.get(), &PulseRecordingStream::firstData, this, &SystemAudioRecorder::firstData);
-    if (!clock->start(sink->monitorSourceName, UINT32_MAX, QStringLiteral("Call audio"), true))
+    PulseRecordingStream *opening = clock.get();
+    QFuture<bool> opened = BlockingCall::run([opening, monitor = lookup.sink.monitorSourceName] {
+        return opening->start(monitor, UINT32_MAX, QStringLiteral("Call audio"), true);
+    });
+    if (!co_await opened)
         co_return CaptureError::system(clock->errorString());
-    m_sinkName = sink->name;
-    m_sinkIndex = sink->index;
+    m_sinkName = lookup.sink.name;
+    m_sinkIndex = lookup.sink.index;
     m_clock = std::move(clock);
     reconcileSinkInputs();
     co_return std::nullopt;
 }
 
-QCoro::Task<> SystemAudioRecorder::stop()
+void SystemAudioRecorder::stop()
 {
     if (!isCapturing())
-        co_return;
+        return;
     m_clock->stop();
     for (auto &[index, stream] : m_inputs)
         stream->stop();
@@ -92,12 +108,17 @@ QCoro::Task<> SystemAudioRecorder::stop()
     flushPending();
     m_sinkName.clear();
     m_sinkIndex = UINT32_MAX;
-    co_return;
+}
+
+void SystemAudioRecorder::setRequestTimeout(std::chrono::milliseconds timeout)
+{
+    m_connection->setRequestTimeout(timeout);
 }
 
 void SystemAudioRecorder::onStreamFailed(const QString &reason)
 {
     qCCritical(lcSystemAudio, "SCStream parou: %s", qUtf8Printable(reason));
+    Q_EMIT failed(reason);
 }
 
 void SystemAudioRecorder::reconcileSinkInputs()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +31,7 @@ public:
     /** Why capture could not start; the description is shown to the user. */
     class CaptureError {
     public:
+        // noDisplay keeps its established name; here it means the default output device has no monitor to record.
         enum class Kind { noDisplay, system };
         static CaptureError noDisplay() { return CaptureError(Kind::noDisplay, {}); }
         static CaptureError system(const QString &message) { return CaptureError(Kind::system, message); }
@@ -61,10 +63,14 @@ public:
     explicit SystemAudioRecorder(const QString &server = {}, QObject *parent = nullptr);
     ~SystemAudioRecorder() override;
 
-    /** Begins capturing from the default output device's monitor; an error when it cannot. */
+    /**
+     * Begins capturing from the default output device's monitor; an error when it cannot. The requests to the
+     * sound server run off the calling thread, each within the connection's time limit. The recorder must
+     * outlive the returned task.
+     */
     QCoro::Task<std::optional<CaptureError>> start();
     /** Ends capturing; the buffers stay for the final pass. Never fails, and does nothing when not capturing. */
-    QCoro::Task<> stop();
+    void stop();
     [[nodiscard]] bool isCapturing() const { return m_clock != nullptr; }
 
     /** Drops consumed samples: everything before the absolute index upTo. */
@@ -90,9 +96,14 @@ public:
     /** Times the server dropped device audio because it was read too slowly. */
     [[nodiscard]] quint64 overflows() const;
 
+    /** The time limit of each request to the sound server (see PulseConnection). */
+    void setRequestTimeout(std::chrono::milliseconds timeout);
+
 Q_SIGNALS:
     /** The first audio has arrived from the device (a null sink delivers it up to two seconds late). */
     void firstData();
+    /** The capture ended on its own while recording (the device or the server went away); what came before stays. */
+    void failed(const QString &reason);
 
 private:
     struct InputFifo {
@@ -112,7 +123,8 @@ private:
     mutable QMutex m_lock;
     Buffers m_buffers;
 
-    std::unique_ptr<PulseConnection> m_connection;
+    /** Shared with the pool thread that opens the capture, which may still run when the recorder is gone. */
+    std::shared_ptr<PulseConnection> m_connection;
     std::unique_ptr<PulseRecordingStream> m_clock;
     std::map<uint32_t, std::unique_ptr<PulseRecordingStream>> m_inputs;
     /** Per-stream audio not yet mixed; touched only under the connection's loop lock. */

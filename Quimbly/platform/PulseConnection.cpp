@@ -44,109 +44,123 @@ QString fromC(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+bool ready(pa_context *context)
+{
+    return context && pa_context_get_state(context) == PA_CONTEXT_READY;
+}
+
+// What the server's answers become; one overload per kind of answer.
+
+PulseServerInfo convert(const pa_server_info *info)
+{
+    return { fromC(info->default_source_name), fromC(info->default_sink_name), fromC(info->server_name),
+        fromC(info->server_version) };
+}
+
+PulseSourceInfo convert(const pa_source_info *info)
+{
+    return { info->index, fromC(info->name), fromC(info->description), info->monitor_of_sink, toHash(info->proplist) };
+}
+
+PulseSinkInfo convert(const pa_sink_info *info)
+{
+    return { info->index, fromC(info->name), fromC(info->description), fromC(info->monitor_source_name) };
+}
+
+PulseSourceOutputInfo convert(const pa_source_output_info *info)
+{
+    return { info->index, info->source, info->client, info->corked != 0, toHash(info->proplist) };
+}
+
+PulseSinkInputInfo convert(const pa_sink_input_info *info)
+{
+    return { info->index, info->sink, info->client, info->corked != 0, toHash(info->proplist) };
+}
+
 /** Collects the answer of one query; the callbacks run on the loop thread with the loop locked. */
-template <typename T> struct Query {
-    explicit Query(pa_threaded_mainloop *mainloop)
-        : loop(mainloop)
-    {
-    }
+template <typename Item> struct Query {
     pa_threaded_mainloop *loop;
-    QList<T> items;
+    QList<Item> items;
     bool failed = false;
 };
 
-template <typename T> void finish(Query<T> *query, int eol)
+template <typename Info> using ItemOf = decltype(convert(static_cast<const Info *>(nullptr)));
+
+/** The callback of a list request (or a lookup by name or index, which answers as a list of one). */
+template <typename Info> void listCallback(pa_context *, const Info *info, int eol, void *userdata)
 {
+    auto *query = static_cast<Query<ItemOf<Info>> *>(userdata);
+    if (eol == 0 && info)
+        query->items.append(convert(info));
     if (eol < 0)
         query->failed = true;
     if (eol != 0)
         pa_threaded_mainloop_signal(query->loop, 0);
 }
 
-PulseSourceInfo toSource(const pa_source_info *info)
+/** The callback of a request answered with one item or none. */
+template <typename Info> void itemCallback(pa_context *, const Info *info, void *userdata)
 {
-    PulseSourceInfo out;
-    out.index = info->index;
-    out.name = fromC(info->name);
-    out.description = fromC(info->description);
-    out.monitorOfSink = info->monitor_of_sink;
-    out.properties = toHash(info->proplist);
-    return out;
-}
-
-void sourceCallback(pa_context *, const pa_source_info *info, int eol, void *userdata)
-{
-    auto *query = static_cast<Query<PulseSourceInfo> *>(userdata);
-    if (eol == 0 && info)
-        query->items.append(toSource(info));
-    finish(query, eol);
-}
-
-void sinkCallback(pa_context *, const pa_sink_info *info, int eol, void *userdata)
-{
-    auto *query = static_cast<Query<PulseSinkInfo> *>(userdata);
-    if (eol == 0 && info) {
-        PulseSinkInfo out;
-        out.index = info->index;
-        out.name = fromC(info->name);
-        out.description = fromC(info->description);
-        out.monitorSourceName = fromC(info->monitor_source_name);
-        query->items.append(out);
-    }
-    finish(query, eol);
-}
-
-void sourceOutputCallback(pa_context *, const pa_source_output_info *info, int eol, void *userdata)
-{
-    auto *query = static_cast<Query<PulseSourceOutputInfo> *>(userdata);
-    if (eol == 0 && info) {
-        PulseSourceOutputInfo out;
-        out.index = info->index;
-        out.source = info->source;
-        out.client = info->client;
-        out.corked = info->corked != 0;
-        out.properties = toHash(info->proplist);
-        query->items.append(out);
-    }
-    finish(query, eol);
-}
-
-void sinkInputCallback(pa_context *, const pa_sink_input_info *info, int eol, void *userdata)
-{
-    auto *query = static_cast<Query<PulseSinkInputInfo> *>(userdata);
-    if (eol == 0 && info) {
-        PulseSinkInputInfo out;
-        out.index = info->index;
-        out.sink = info->sink;
-        out.client = info->client;
-        out.corked = info->corked != 0;
-        out.properties = toHash(info->proplist);
-        query->items.append(out);
-    }
-    finish(query, eol);
-}
-
-void serverCallback(pa_context *, const pa_server_info *info, void *userdata)
-{
-    auto *query = static_cast<Query<PulseServerInfo> *>(userdata);
-    if (info) {
-        PulseServerInfo out;
-        out.defaultSourceName = fromC(info->default_source_name);
-        out.defaultSinkName = fromC(info->default_sink_name);
-        out.serverName = fromC(info->server_name);
-        out.serverVersion = fromC(info->server_version);
-        query->items.append(out);
-    } else {
+    auto *query = static_cast<Query<ItemOf<Info>> *>(userdata);
+    if (info)
+        query->items.append(convert(info));
+    else
         query->failed = true;
-    }
     pa_threaded_mainloop_signal(query->loop, 0);
 }
 
 void successCallback(pa_context *, int success, void *userdata)
 {
-    auto *query = static_cast<Query<int> *>(userdata);
+    auto *query = static_cast<Query<bool> *>(userdata);
     query->failed = success == 0;
     pa_threaded_mainloop_signal(query->loop, 0);
+}
+
+int subscriptionMask(PulseConnection::Facility facility)
+{
+    switch (facility) {
+    case PulseConnection::Facility::source:
+        return PA_SUBSCRIPTION_MASK_SOURCE;
+    case PulseConnection::Facility::sourceOutput:
+        return PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT;
+    case PulseConnection::Facility::sink:
+        return PA_SUBSCRIPTION_MASK_SINK;
+    case PulseConnection::Facility::sinkInput:
+        return PA_SUBSCRIPTION_MASK_SINK_INPUT;
+    case PulseConnection::Facility::server:
+        return PA_SUBSCRIPTION_MASK_SERVER;
+    }
+    return 0;
+}
+
+std::optional<PulseConnection::Facility> facilityOf(int type)
+{
+    switch (type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) {
+    case PA_SUBSCRIPTION_EVENT_SOURCE:
+        return PulseConnection::Facility::source;
+    case PA_SUBSCRIPTION_EVENT_SOURCE_OUTPUT:
+        return PulseConnection::Facility::sourceOutput;
+    case PA_SUBSCRIPTION_EVENT_SINK:
+        return PulseConnection::Facility::sink;
+    case PA_SUBSCRIPTION_EVENT_SINK_INPUT:
+        return PulseConnection::Facility::sinkInput;
+    case PA_SUBSCRIPTION_EVENT_SERVER:
+        return PulseConnection::Facility::server;
+    default:
+        return std::nullopt;
+    }
+}
+
+PulseConnection::Change changeOf(int type)
+{
+    switch (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) {
+    case PA_SUBSCRIPTION_EVENT_NEW:
+        return PulseConnection::Change::added;
+    case PA_SUBSCRIPTION_EVENT_REMOVE:
+        return PulseConnection::Change::removed;
+    default:
+        return PulseConnection::Change::changed;
+    }
 }
 
 } // namespace
@@ -158,13 +172,14 @@ PulseConnection::PulseConnection(const QString &applicationName, const QString &
 {
     qRegisterMetaType<PulseConnection::Facility>();
     qRegisterMetaType<PulseConnection::Change>();
-    m_mainloop = pa_threaded_mainloop_new();
-    pa_threaded_mainloop_set_name(m_mainloop, "quimbly-pulse");
-    if (pa_threaded_mainloop_start(m_mainloop) < 0) {
-        pa_threaded_mainloop_free(m_mainloop);
-        m_mainloop = nullptr;
+    PulseHandle<pa_threaded_mainloop> loop(pa_threaded_mainloop_new());
+    pa_threaded_mainloop_set_name(loop.get(), "quimbly-pulse");
+    if (pa_threaded_mainloop_start(loop.get()) < 0) {
+        pa_threaded_mainloop_free(loop.release());
         m_error = QStringLiteral("The sound server's event loop could not start.");
+        return;
     }
+    m_mainloop = std::move(loop);
 }
 
 PulseConnection::~PulseConnection()
@@ -172,17 +187,15 @@ PulseConnection::~PulseConnection()
     if (!m_mainloop)
         return;
     {
-        LoopLocker locker(m_mainloop);
-        if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
-            m_context = nullptr;
-        }
+        LoopLocker locker(m_mainloop.get());
+        dropContext();
     }
-    pa_threaded_mainloop_stop(m_mainloop);
-    pa_threaded_mainloop_free(m_mainloop);
+    m_mainloop.reset();
+}
+
+void PulseConnection::dropContext()
+{
+    m_context.reset();
 }
 
 void PulseConnection::contextStateCallback(pa_context *context, void *userdata)
@@ -195,104 +208,68 @@ void PulseConnection::contextStateCallback(pa_context *context, void *userdata)
             self, [self, reason] { Q_EMIT self->disconnected(reason); }, Qt::QueuedConnection);
     }
     // Wakes whoever waits for the connection or for an operation that this state change cancels.
-    pa_threaded_mainloop_signal(self->m_mainloop, 0);
+    pa_threaded_mainloop_signal(self->m_mainloop.get(), 0);
 }
 
 void PulseConnection::onSubscriptionEvent(int type, uint32_t index)
 {
-    PulseConnection *self = this;
-    Facility facility;
-    switch (type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) {
-    case PA_SUBSCRIPTION_EVENT_SOURCE:
-        facility = Facility::source;
-        break;
-    case PA_SUBSCRIPTION_EVENT_SOURCE_OUTPUT:
-        facility = Facility::sourceOutput;
-        break;
-    case PA_SUBSCRIPTION_EVENT_SINK:
-        facility = Facility::sink;
-        break;
-    case PA_SUBSCRIPTION_EVENT_SINK_INPUT:
-        facility = Facility::sinkInput;
-        break;
-    case PA_SUBSCRIPTION_EVENT_SERVER:
-        facility = Facility::server;
-        break;
-    default:
+    const std::optional<Facility> facility = facilityOf(type);
+    if (!facility)
         return;
-    }
-    Change change;
-    switch (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) {
-    case PA_SUBSCRIPTION_EVENT_NEW:
-        change = Change::added;
-        break;
-    case PA_SUBSCRIPTION_EVENT_REMOVE:
-        change = Change::removed;
-        break;
-    default:
-        change = Change::changed;
-        break;
-    }
+    const Change change = changeOf(type);
     QMetaObject::invokeMethod(
-        self, [self, facility, change, index] { Q_EMIT self->changed(facility, change, index); }, Qt::QueuedConnection);
+        this, [this, facility = *facility, change, index] { Q_EMIT changed(facility, change, index); },
+        Qt::QueuedConnection);
 }
 
 bool PulseConnection::connectToServer()
 {
     if (!m_mainloop)
         return false;
-    LoopLocker locker(m_mainloop);
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+    LoopLocker locker(m_mainloop.get());
+    if (ready(m_context.get()))
         return true;
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
+    dropContext();
 
     pa_proplist *props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, m_applicationName.toUtf8().constData());
     pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "com.zelkor.quimbly");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainloop), nullptr, props);
+    PulseHandle<pa_context> context(
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainloop.get()), nullptr, props));
     pa_proplist_free(props);
-    if (!m_context) {
+    if (!context) {
         m_error = QStringLiteral("Could not create a sound server connection.");
         return false;
     }
-    pa_context_set_state_callback(m_context, &PulseConnection::contextStateCallback, this);
+    pa_context_set_state_callback(context.get(), &PulseConnection::contextStateCallback, this);
     pa_context_set_subscribe_callback(
-        m_context,
+        context.get(),
         [](pa_context *, pa_subscription_event_type_t type, uint32_t index, void *userdata) {
             static_cast<PulseConnection *>(userdata)->onSubscriptionEvent(int(type), index);
         },
         this);
     // NOAUTOSPAWN: the app never starts a sound server of its own; no server means no audio.
     if (pa_context_connect(
-            m_context, m_server.isEmpty() ? nullptr : m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr)
+            context.get(), m_server.isEmpty() ? nullptr : m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr)
         < 0) {
-        m_error = fromC(pa_strerror(pa_context_errno(m_context)));
+        m_error = fromC(pa_strerror(pa_context_errno(context.get())));
         return false;
     }
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            break;
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            m_error = fromC(pa_strerror(pa_context_errno(m_context)));
-            qCDebug(lcPulse) << "sound server unreachable:" << m_error;
-            return false;
-        }
-        pa_threaded_mainloop_wait(m_mainloop);
+    pa_context *raw = context.get();
+    const bool connected
+        = waitUntil([raw] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(raw)) || ready(raw); }) && ready(raw);
+    if (!connected) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(raw)))
+            m_error = fromC(pa_strerror(pa_context_errno(raw)));
+        qCDebug(lcPulse) << "sound server unreachable:" << m_error;
+        return false;
     }
+    m_context = std::move(context);
     m_error.clear();
     if (m_subscriptionMask) {
         // A reconnection keeps the events that were asked for before.
-        pa_operation *op
-            = pa_context_subscribe(m_context, pa_subscription_mask_t(m_subscriptionMask), nullptr, nullptr);
-        if (op)
-            pa_operation_unref(op);
+        PulseHandle<pa_operation>(
+            pa_context_subscribe(m_context.get(), pa_subscription_mask_t(m_subscriptionMask), nullptr, nullptr));
     }
     return true;
 }
@@ -301,44 +278,71 @@ bool PulseConnection::isConnected() const
 {
     if (!m_mainloop)
         return false;
-    LoopLocker locker(m_mainloop);
-    return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    LoopLocker locker(m_mainloop.get());
+    return ready(m_context.get());
 }
 
 QString PulseConnection::errorString() const
 {
     if (!m_mainloop)
         return m_error;
-    LoopLocker locker(m_mainloop);
+    LoopLocker locker(m_mainloop.get());
     return m_error;
 }
 
 void PulseConnection::lockLoop()
 {
     if (m_mainloop)
-        pa_threaded_mainloop_lock(m_mainloop);
+        pa_threaded_mainloop_lock(m_mainloop.get());
 }
 
 void PulseConnection::unlockLoop()
 {
     if (m_mainloop)
-        pa_threaded_mainloop_unlock(m_mainloop);
+        pa_threaded_mainloop_unlock(m_mainloop.get());
 }
 
-void PulseConnection::waitFor(pa_operation *operation)
+bool PulseConnection::waitUntil(const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    // The threaded loop has no timed wait: a timer event on the loop itself wakes this wait when time is up.
+    struct Alarm {
+        pa_threaded_mainloop *loop;
+        bool rang = false;
+    } alarm { m_mainloop.get() };
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_mainloop.get());
+    timeval when {};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, pa_usec_t(m_requestTimeout.count()) * PA_USEC_PER_MSEC);
+    pa_time_event *timer = api->time_new(
+        api, &when,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *userdata) {
+            auto *alarm = static_cast<Alarm *>(userdata);
+            alarm->rang = true;
+            pa_threaded_mainloop_signal(alarm->loop, 0);
+        },
+        &alarm);
+    bool finished = done();
+    while (!finished && !alarm.rang) {
+        pa_threaded_mainloop_wait(m_mainloop.get());
+        finished = done();
+    }
+    api->time_free(timer);
+    if (!finished) {
+        m_error = QCoreApplication::translate("PulseConnection", "The sound server did not answer in time (%1 s).")
+                      .arg(double(m_requestTimeout.count()) / 1000.0);
+        qCWarning(lcPulse) << "the sound server did not answer within" << m_requestTimeout.count() << "ms";
+    }
+    return finished;
+}
+
+bool PulseConnection::waitFor(PulseHandle<pa_operation> operation)
 {
     if (!operation)
-        return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(m_mainloop);
-    pa_operation_unref(operation);
-}
-
-namespace {
-bool ready(pa_context *context)
-{
-    return context && pa_context_get_state(context) == PA_CONTEXT_READY;
-}
+        return false;
+    pa_operation *raw = operation.get();
+    return waitUntil([raw] { return pa_operation_get_state(raw) != PA_OPERATION_RUNNING; });
 }
 
 template <typename Item, typename Start>
@@ -346,13 +350,13 @@ std::optional<QList<Item>> PulseConnection::introspect(Start start, bool wholeLi
 {
     if (!connectToServer())
         return std::nullopt;
-    LoopLocker locker(m_mainloop);
-    Query<Item> query(m_mainloop);
-    pa_operation *op = start(m_context, &query);
-    if (!op)
+    LoopLocker locker(m_mainloop.get());
+    if (!m_context)
+        return std::nullopt; // another thread's reconnection failed in between
+    Query<Item> query { m_mainloop.get(), {} };
+    if (!waitFor(PulseHandle<pa_operation>(start(m_context.get(), &query))))
         return std::nullopt;
-    waitFor(op);
-    if (query.failed || (wholeList && !ready(m_context)))
+    if (query.failed || (wholeList && !ready(m_context.get())))
         return std::nullopt;
     return query.items;
 }
@@ -367,8 +371,9 @@ template <typename Item, typename Start> std::optional<Item> PulseConnection::in
 
 std::optional<PulseServerInfo> PulseConnection::serverInfo()
 {
-    return introspectOne<PulseServerInfo>(
-        [](pa_context *context, void *query) { return pa_context_get_server_info(context, serverCallback, query); });
+    return introspectOne<PulseServerInfo>([](pa_context *context, void *query) {
+        return pa_context_get_server_info(context, itemCallback<pa_server_info>, query);
+    });
 }
 
 std::optional<PulseSourceInfo> PulseConnection::sourceInfo(const QString &name)
@@ -377,7 +382,7 @@ std::optional<PulseSourceInfo> PulseConnection::sourceInfo(const QString &name)
         return std::nullopt;
     const QByteArray utf8 = name.toUtf8();
     return introspectOne<PulseSourceInfo>([&utf8](pa_context *context, void *query) {
-        return pa_context_get_source_info_by_name(context, utf8.constData(), sourceCallback, query);
+        return pa_context_get_source_info_by_name(context, utf8.constData(), listCallback<pa_source_info>, query);
     });
 }
 
@@ -386,7 +391,7 @@ std::optional<PulseSourceInfo> PulseConnection::sourceInfo(uint32_t index)
     if (index == PA_INVALID_INDEX)
         return std::nullopt;
     return introspectOne<PulseSourceInfo>([index](pa_context *context, void *query) {
-        return pa_context_get_source_info_by_index(context, index, sourceCallback, query);
+        return pa_context_get_source_info_by_index(context, index, listCallback<pa_source_info>, query);
     });
 }
 
@@ -396,7 +401,7 @@ std::optional<PulseSinkInfo> PulseConnection::sinkInfo(const QString &name)
         return std::nullopt;
     const QByteArray utf8 = name.toUtf8();
     return introspectOne<PulseSinkInfo>([&utf8](pa_context *context, void *query) {
-        return pa_context_get_sink_info_by_name(context, utf8.constData(), sinkCallback, query);
+        return pa_context_get_sink_info_by_name(context, utf8.constData(), listCallback<pa_sink_info>, query);
     });
 }
 
@@ -404,7 +409,7 @@ std::optional<QList<PulseSourceOutputInfo>> PulseConnection::sourceOutputs()
 {
     return introspect<PulseSourceOutputInfo>(
         [](pa_context *context, void *query) {
-            return pa_context_get_source_output_info_list(context, sourceOutputCallback, query);
+            return pa_context_get_source_output_info_list(context, listCallback<pa_source_output_info>, query);
         },
         true);
 }
@@ -413,7 +418,7 @@ std::optional<QList<PulseSinkInputInfo>> PulseConnection::sinkInputs()
 {
     return introspect<PulseSinkInputInfo>(
         [](pa_context *context, void *query) {
-            return pa_context_get_sink_input_info_list(context, sinkInputCallback, query);
+            return pa_context_get_sink_input_info_list(context, listCallback<pa_sink_input_info>, query);
         },
         true);
 }
@@ -422,39 +427,21 @@ uint32_t PulseConnection::clientIndex()
 {
     if (!connectToServer())
         return PA_INVALID_INDEX;
-    LoopLocker locker(m_mainloop);
-    return pa_context_get_index(m_context);
+    LoopLocker locker(m_mainloop.get());
+    return m_context ? pa_context_get_index(m_context.get()) : PA_INVALID_INDEX;
 }
 
 bool PulseConnection::subscribe(QList<Facility> facilities)
 {
-    for (Facility facility : facilities) {
-        switch (facility) {
-        case Facility::source:
-            m_subscriptionMask |= PA_SUBSCRIPTION_MASK_SOURCE;
-            break;
-        case Facility::sourceOutput:
-            m_subscriptionMask |= PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT;
-            break;
-        case Facility::sink:
-            m_subscriptionMask |= PA_SUBSCRIPTION_MASK_SINK;
-            break;
-        case Facility::sinkInput:
-            m_subscriptionMask |= PA_SUBSCRIPTION_MASK_SINK_INPUT;
-            break;
-        case Facility::server:
-            m_subscriptionMask |= PA_SUBSCRIPTION_MASK_SERVER;
-            break;
-        }
-    }
+    for (Facility facility : facilities)
+        m_subscriptionMask |= subscriptionMask(facility);
     if (!connectToServer())
         return false;
-    LoopLocker locker(m_mainloop);
-    Query<int> query(m_mainloop);
-    pa_operation *op
-        = pa_context_subscribe(m_context, pa_subscription_mask_t(m_subscriptionMask), successCallback, &query);
-    if (!op)
+    LoopLocker locker(m_mainloop.get());
+    if (!m_context)
         return false;
-    waitFor(op);
-    return !query.failed && ready(m_context);
+    Query<bool> query { m_mainloop.get(), {} };
+    const bool answered = waitFor(PulseHandle<pa_operation>(
+        pa_context_subscribe(m_context.get(), pa_subscription_mask_t(m_subscriptionMask), successCallback, &query)));
+    return answered && !query.failed && ready(m_context.get());
 }

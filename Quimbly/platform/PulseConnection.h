@@ -1,16 +1,16 @@
 #pragma once
 
+#include "PulseHandle.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
-
-struct pa_threaded_mainloop;
-struct pa_context;
-struct pa_operation;
 
 /** What the sound server says about itself: the default devices and its own name. */
 struct PulseServerInfo {
@@ -60,8 +60,9 @@ struct PulseSinkInputInfo {
 /**
  * One connection to the sound server (PulseAudio, or PipeWire through its PulseAudio interface), run by a
  * threaded main loop of its own. Queries block the calling thread for the server's answer (a few milliseconds
- * on a local server) and must not be made from the loop's own thread (stream callbacks). Server events arrive
- * as Qt signals on the thread that owns this object.
+ * on a local server), never longer than the request time limit: a server that stopped answering makes them fail
+ * with errorString() saying so. They may be made from any thread but the loop's own (stream callbacks). Server
+ * events arrive as Qt signals on the thread that owns this object.
  */
 class PulseConnection : public QObject {
     Q_OBJECT
@@ -71,6 +72,9 @@ public:
     enum class Change { added, changed, removed };
     Q_ENUM(Change)
 
+    /** How long one request (connecting included) may wait for the server. */
+    static constexpr std::chrono::milliseconds defaultRequestTimeout { 3000 };
+
     /** server: a server address as libpulse takes it; empty means the usual default (environment, runtime dir). */
     explicit PulseConnection(const QString &applicationName = QStringLiteral("Quimbly"), const QString &server = {},
         QObject *parent = nullptr);
@@ -79,8 +83,10 @@ public:
     /** Connects and waits until the server answers; true when connected. Safe to call again after a failure. */
     bool connectToServer();
     [[nodiscard]] bool isConnected() const;
-    /** The last failure, in libpulse's words. */
+    /** The last failure, in libpulse's words (or ours, for a server that did not answer in time). */
     [[nodiscard]] QString errorString() const;
+    [[nodiscard]] std::chrono::milliseconds requestTimeout() const { return m_requestTimeout; }
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_requestTimeout = timeout; }
 
     [[nodiscard]] std::optional<PulseServerInfo> serverInfo();
     [[nodiscard]] std::optional<PulseSourceInfo> sourceInfo(const QString &name);
@@ -97,13 +103,18 @@ public:
     bool subscribe(QList<Facility> facilities);
 
     // For the stream type of this layer.
-    pa_threaded_mainloop *mainloop() const { return m_mainloop; }
-    pa_context *context() const { return m_context; }
+    pa_threaded_mainloop *mainloop() const { return m_mainloop.get(); }
+    pa_context *context() const { return m_context.get(); }
     /** The loop lock: stream data handlers run under it, so state they share with other threads can use it too. */
     void lockLoop();
     void unlockLoop();
-    /** Waits, with the loop locked, until the operation ends; releases it. */
-    void waitFor(pa_operation *operation);
+    /**
+     * With the loop locked, waits for loop events until done() holds or the request time limit has passed; false
+     * (and errorString() set) when the time ran out or the connection broke first.
+     */
+    bool waitUntil(const std::function<bool()> &done);
+    /** waitUntil() for the end of an operation, which is released (and cancelled when still running). */
+    bool waitFor(PulseHandle<pa_operation> operation);
 
 Q_SIGNALS:
     /** A subscribed object changed; index is the server's index of the object (UINT32_MAX for the server). */
@@ -114,6 +125,8 @@ Q_SIGNALS:
 private:
     static void contextStateCallback(pa_context *context, void *userdata);
     void onSubscriptionEvent(int type, uint32_t index);
+    /** Forgets the context (loop locked); a later request connects afresh. */
+    void dropContext();
     /**
      * Runs one introspection request: `start(context, query)` asks the server and returns its operation. With
      * `wholeList`, a list cut short by a lost connection counts as no answer.
@@ -123,8 +136,9 @@ private:
 
     QString m_applicationName;
     QByteArray m_server;
-    pa_threaded_mainloop *m_mainloop = nullptr;
-    pa_context *m_context = nullptr;
+    PulseHandle<pa_threaded_mainloop> m_mainloop;
+    PulseHandle<pa_context> m_context;
     QString m_error;
     int m_subscriptionMask = 0;
+    std::chrono::milliseconds m_requestTimeout = defaultRequestTimeout;
 };

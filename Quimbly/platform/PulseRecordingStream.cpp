@@ -3,6 +3,7 @@
 #include "PulseConnection.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include <pulse/pulseaudio.h>
 
@@ -79,23 +80,27 @@ bool PulseRecordingStream::start(
         m_error = m_connection->errorString();
         return false;
     }
-    pa_threaded_mainloop *loop = m_connection->mainloop();
-    pa_threaded_mainloop_lock(loop);
+    m_connection->lockLoop();
+    const auto unlock = qScopeGuard([this] { m_connection->unlockLoop(); });
+    pa_context *context = m_connection->context();
+    if (!context) {
+        m_error = m_connection->errorString();
+        return false;
+    }
     const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, uint32_t(sampleRate), 1 };
-    m_stream = pa_stream_new(m_connection->context(), streamName.toUtf8().constData(), &spec, nullptr);
-    if (!m_stream) {
-        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(m_connection->context())));
-        pa_threaded_mainloop_unlock(loop);
+    PulseHandle<pa_stream> stream(pa_stream_new(context, streamName.toUtf8().constData(), &spec, nullptr));
+    if (!stream) {
+        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
         return false;
     }
     m_stopping = false;
-    pa_stream_set_state_callback(m_stream, &PulseRecordingStream::stateCallback, this);
-    pa_stream_set_read_callback(m_stream, &PulseRecordingStream::readCallback, this);
+    pa_stream_set_state_callback(stream.get(), &PulseRecordingStream::stateCallback, this);
+    pa_stream_set_read_callback(stream.get(), &PulseRecordingStream::readCallback, this);
     pa_stream_set_overflow_callback(
-        m_stream, [](pa_stream *, void *userdata) { ++static_cast<PulseRecordingStream *>(userdata)->m_overflows; },
+        stream.get(), [](pa_stream *, void *userdata) { ++static_cast<PulseRecordingStream *>(userdata)->m_overflows; },
         this);
     if (monitorSinkInput != PA_INVALID_INDEX)
-        pa_stream_set_monitor_stream(m_stream, monitorSinkInput);
+        pa_stream_set_monitor_stream(stream.get(), monitorSinkInput);
 
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
@@ -106,26 +111,24 @@ bool PulseRecordingStream::start(
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
         | PA_STREAM_INTERPOLATE_TIMING | (pinned ? PA_STREAM_DONT_MOVE : 0));
     const QByteArray source = sourceName.toUtf8();
-    bool ok
-        = pa_stream_connect_record(m_stream, source.isEmpty() ? nullptr : source.constData(), &attributes, flags) >= 0;
-    while (ok) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            break;
-        if (!PA_STREAM_IS_GOOD(state)) {
-            ok = false;
-            break;
-        }
-        pa_threaded_mainloop_wait(loop);
+    if (pa_stream_connect_record(stream.get(), source.isEmpty() ? nullptr : source.constData(), &attributes, flags)
+        < 0) {
+        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
+        return false;
     }
-    if (ok) {
-        m_index = pa_stream_get_index(m_stream);
-    } else {
-        m_error = QString::fromUtf8(pa_strerror(pa_context_errno(m_connection->context())));
-        release();
+    pa_stream *raw = stream.get();
+    const bool answered = m_connection->waitUntil([raw] {
+        const pa_stream_state_t state = pa_stream_get_state(raw);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+    });
+    if (!answered || pa_stream_get_state(raw) != PA_STREAM_READY) {
+        m_error = answered ? QString::fromUtf8(pa_strerror(pa_context_errno(context))) : m_connection->errorString();
+        m_stopping = true;
+        return false; // the handle disconnects the stream and drops its callbacks
     }
-    pa_threaded_mainloop_unlock(loop);
-    return ok;
+    m_index = pa_stream_get_index(raw);
+    m_stream = std::move(stream);
+    return true;
 }
 
 void PulseRecordingStream::release()
@@ -133,13 +136,7 @@ void PulseRecordingStream::release()
     if (!m_stream)
         return;
     m_stopping = true;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_overflow_callback(m_stream, nullptr, nullptr);
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
-        pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
-    m_stream = nullptr;
+    m_stream.reset();
     m_index = PA_INVALID_INDEX;
 }
 
@@ -147,10 +144,9 @@ void PulseRecordingStream::stop()
 {
     if (!m_stream)
         return;
-    pa_threaded_mainloop *loop = m_connection->mainloop();
-    pa_threaded_mainloop_lock(loop);
+    m_connection->lockLoop();
     release();
-    pa_threaded_mainloop_unlock(loop);
+    m_connection->unlockLoop();
 }
 
 bool PulseRecordingStream::isActive() const

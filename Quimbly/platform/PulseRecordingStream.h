@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PulseHandle.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-struct pa_stream;
 class PulseConnection;
 
 /**
@@ -28,9 +29,11 @@ public:
     void setDataHandler(DataHandler handler);
 
     /**
-     * Connects to the named source and waits until the server accepts the stream. With a sink-input index, only
-     * that playback stream's audio is recorded (the source must be the monitor of the sink it plays on). A pinned
-     * stream ends (failed()) when its source goes away; otherwise the server moves it to another source.
+     * Connects to the named source and waits until the server accepts the stream, at most the connection's request
+     * time limit. May be called from any thread but the loop's own, while nothing else uses this stream. With a
+     * sink-input index, only that playback stream's audio is recorded (the source must be the monitor of the sink it
+     * plays on). A pinned stream ends (failed()) when its source goes away; otherwise the server moves it to another
+     * source.
      */
     bool start(const QString &sourceName, uint32_t monitorSinkInput = UINT32_MAX,
         const QString &streamName = QStringLiteral("Recording"), bool pinned = false);
@@ -58,7 +61,7 @@ private:
     void release();
 
     PulseConnection *m_connection;
-    pa_stream *m_stream = nullptr;
+    PulseHandle<pa_stream> m_stream;
     DataHandler m_handler;
     QString m_error;
     uint32_t m_index = UINT32_MAX;

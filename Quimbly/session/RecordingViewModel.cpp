@@ -37,19 +37,41 @@ RecordingViewModel::RecordingViewModel(RecordingTranscriber *transcriber, QObjec
             connect(transcriber, property.notifySignal(), this, forward);
     }
 
+    connect(transcriber, &RecordingTranscriber::errorOccurred, this, [this](const QString &message) {
+        qCWarning(lcRecording).noquote() << message;
+        setLastError(message);
+        Q_EMIT errorOccurred(message);
+    });
+
     m_timer.setInterval(tickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RecordingViewModel::tick);
 }
 
-void RecordingViewModel::refreshMicrophoneStatus()
+QCoro::Task<> RecordingViewModel::refreshMicrophoneStatus()
 {
-    if (m_transcriber)
-        m_transcriber->setMicPermission(MicrophonePermission::status());
+    const QPointer<RecordingViewModel> self(this);
+    const MicPermissionStatus status = co_await MicrophonePermission::request();
+    if (self && m_transcriber)
+        m_transcriber->setMicPermission(status);
+}
+
+void RecordingViewModel::clearError()
+{
+    setLastError({});
+}
+
+void RecordingViewModel::setLastError(const QString &message)
+{
+    if (m_lastError == message)
+        return;
+    m_lastError = message;
+    Q_EMIT lastErrorChanged();
 }
 
 QCoro::Task<> RecordingViewModel::start(RecordingSource source)
 {
+    setLastError({});
     m_startDate = QDateTime::currentDateTimeUtc();
     m_clock.start();
     setElapsed(0);

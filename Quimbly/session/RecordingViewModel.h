@@ -22,6 +22,7 @@ class RecordingViewModel : public QObject {
     Q_PROPERTY(double elapsed READ elapsed NOTIFY elapsedChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
     Q_PROPERTY(RecordingTranscriber *transcriber READ transcriber CONSTANT)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
 public:
     /** How often the elapsed time is brought up to date, in milliseconds. */
     static constexpr int tickMs = 200;
@@ -35,9 +36,13 @@ public:
     /** Start of the current (or last) recording; invalid before the first. */
     [[nodiscard]] QDateTime startDate() const { return m_startDate; }
     [[nodiscard]] bool isTimerRunning() const { return m_timer.isActive(); }
+    /** The last failure of the current or last recording the user should read; empty once a new one starts. */
+    [[nodiscard]] QString lastError() const { return m_lastError; }
+    /** The window has shown the error. */
+    Q_INVOKABLE void clearError();
 
-    /** Reads the microphone's availability into the transcriber. */
-    Q_INVOKABLE void refreshMicrophoneStatus();
+    /** Reads the microphone's availability into the transcriber (the sound server is asked off this thread). */
+    QCoro::Task<> refreshMicrophoneStatus();
 
     QCoro::Task<> start(RecordingSource source);
     /** Stops and discards the current recording; nothing is saved. */
@@ -53,6 +58,9 @@ Q_SIGNALS:
     void isSavingChanged();
     /** The transcriber published a change. */
     void transcriberChanged();
+    void lastErrorChanged();
+    /** A failure the user should be told of; what was recorded is kept (and saved, when there was any text). */
+    void errorOccurred(const QString &message);
 
 private:
     void startTimer();
@@ -60,11 +68,13 @@ private:
     void tick();
     void setElapsed(double elapsed);
     void setSaving(bool saving);
+    void setLastError(const QString &message);
     QCoro::Task<> enrichInBackground(QPointer<Note> note);
 
     QPointer<RecordingTranscriber> m_transcriber;
     double m_elapsed = 0;
     bool m_isSaving = false;
+    QString m_lastError;
     QDateTime m_startDate;
     QElapsedTimer m_clock; ///< runs from m_startDate, immune to wall-clock jumps
     QTimer m_timer;

@@ -1,13 +1,19 @@
 // The transcriber over the test sound server: speech played into the microphone feed or into the default output
 // reaches live recognition and the final pass.
+#include "AudioAccess.h"
 #include "AudioTestSupport.h"
+#include "PrivateSoundServer.h"
 #include "ScriptedSpeechEngine.h"
 #include "SpeechModelManager.h"
 #include "SpeechTranscriber.h"
 #include "SystemAudioRecorder.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace AudioTestSupport;
 
@@ -81,6 +87,69 @@ private Q_SLOTS:
         QCOMPARE(final.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
         QVERIFY2(final.sampleCount >= speech.size(), qPrintable(QString::number(final.sampleCount)));
         QVERIFY(!transcriber.systemAudioRecorder());
+    }
+
+    void losingTheCallAudioIsReported_data()
+    {
+        QTest::addColumn<bool>("serverStops"); // else the recorded output device goes away
+        QTest::newRow("the output device goes away") << false;
+        QTest::newRow("the sound server stops") << true;
+    }
+
+    void losingTheCallAudioIsReported()
+    {
+        QFETCH(bool, serverStops);
+
+        // GIVEN a call recording from an output device that can be taken away
+        std::unique_ptr<PrivateSoundServer> server;
+        QString module;
+        auto access = std::make_unique<AudioAccess>();
+        if (serverStops) {
+            server = std::make_unique<PrivateSoundServer>();
+            QVERIFY(server->isRunning());
+            access = std::make_unique<AudioAccess>(server->address());
+        } else {
+            module = run(QStringLiteral("pactl"), { "load-module", "module-null-sink", "sink_name=callout" });
+            QVERIFY(!module.isEmpty());
+            QVERIFY(pactl({ "set-default-sink", "callout" }));
+        }
+        auto engine = std::make_shared<ScriptedSpeechEngine>();
+        SpeechTranscriber transcriber;
+        transcriber.setAudioAccess(access.release());
+        transcriber.modelManager()->setCustomModelPath(QStringLiteral("scripted"));
+        transcriber.modelManager()->setEngineFactory(
+            [engine](const QString &, const std::optional<KnownSpeechModel> &) {
+                return SpeechEngineLoad { engine, {} };
+            });
+        QSignalSpy errors(&transcriber, &SpeechTranscriber::errorOccurred);
+        QCoro::waitFor(transcriber.startRecording(RecordingSource::systemAudio));
+        if (!serverStops)
+            pactl({ "set-default-sink", "vsink" });
+        QVERIFY2(transcriber.isRecording(), qPrintable(transcriber.modelState().message));
+        QTRY_VERIFY(!engine->calls().isEmpty()); // a second of the device's silence has been captured
+
+        // WHEN the audio goes away in the middle of the call
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^SCStream parou: .+")));
+        if (serverStops)
+            server->stop();
+        else
+            QVERIFY(pactl({ "unload-module", module }));
+
+        // THEN the user is told, once, and the recording can still be ended: the final pass reads what came before
+        QTRY_COMPARE(errors.size(), 1);
+        const QString message = errors.first().first().toString();
+        QVERIFY2(message.startsWith(QLatin1String("The call audio stopped")), qPrintable(message));
+        QVERIFY(transcriber.isRecording());
+        QCoro::waitFor(transcriber.finishRecording());
+        QVERIFY(!transcriber.isRecording());
+        // (A live pass queued just before the stop may still be recorded after the final one.)
+        const QList<ScriptedSpeechEngine::Call> calls = engine->calls();
+        const auto final = std::find_if(calls.begin(), calls.end(), [](const ScriptedSpeechEngine::Call &call) {
+            return call.options.chunkingStrategy == DecodingOptions::ChunkingStrategy::voiceActivity;
+        });
+        QVERIFY(final != calls.end());
+        QVERIFY2(final->sampleCount >= 16000, qPrintable(QString::number(final->sampleCount)));
+        QCOMPARE(errors.size(), 1);
     }
 };
 

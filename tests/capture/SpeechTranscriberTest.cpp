@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(SpeechSegment)
 Q_DECLARE_METATYPE(RecognitionOutcome)
@@ -72,43 +73,51 @@ private:
     MicrophoneCapture::ChunkConsumer m_consumer;
 };
 
-/** Diarization that reports fixed turns and counts its runs. */
+/** Diarization that reports fixed turns and counts its runs; its runs fail while `failing` is set. */
 class TestDiarization : public DiarizationEngine {
 public:
-    explicit TestDiarization(std::shared_ptr<std::atomic_int> runs)
+    explicit TestDiarization(std::shared_ptr<std::atomic_int> runs, std::shared_ptr<std::atomic_bool> failing = {})
         : m_runs(std::move(runs))
+        , m_failing(std::move(failing))
     {
     }
     std::shared_ptr<Models> downloadModels() override { return std::make_shared<Models>(); }
     std::unique_ptr<Manager> createManager(std::shared_ptr<Models>) override
     {
-        return std::make_unique<TestManager>(m_runs);
+        return std::make_unique<TestManager>(m_runs, m_failing);
     }
 
 private:
     class TestManager : public Manager {
     public:
-        explicit TestManager(std::shared_ptr<std::atomic_int> runs)
+        TestManager(std::shared_ptr<std::atomic_int> runs, std::shared_ptr<std::atomic_bool> failing)
             : m_runs(std::move(runs))
+            , m_failing(std::move(failing))
         {
         }
         QList<TimedSegment> performCompleteDiarization(std::span<const float>, int, double) override
         {
             ++*m_runs;
+            if (m_failing && *m_failing)
+                throw std::runtime_error("out of memory");
             return { { QStringLiteral("S1"), 0.0f, 2.0f }, { QStringLiteral("S2"), 2.0f, 10.0f } };
         }
 
     private:
         std::shared_ptr<std::atomic_int> m_runs;
+        std::shared_ptr<std::atomic_bool> m_failing;
     };
     std::shared_ptr<std::atomic_int> m_runs;
+    std::shared_ptr<std::atomic_bool> m_failing;
 };
 
 /** A transcriber over a scripted engine and the test's audio services. */
 struct Harness {
     std::shared_ptr<ScriptedSpeechEngine> engine = std::make_shared<ScriptedSpeechEngine>();
     std::shared_ptr<std::atomic_int> diarizations = std::make_shared<std::atomic_int>(0);
-    SpeechTranscriber *transcriber = new SpeechTranscriber(std::make_unique<TestDiarization>(diarizations));
+    std::shared_ptr<std::atomic_bool> diarizationFails = std::make_shared<std::atomic_bool>(false);
+    SpeechTranscriber *transcriber
+        = new SpeechTranscriber(std::make_unique<TestDiarization>(diarizations, diarizationFails));
     TestAudioAccess *audio = new TestAudioAccess;
 
     /** modelPath: a real model for whisper.cpp; empty for the scripted engine. */
@@ -427,6 +436,56 @@ private Q_SLOTS:
         // The caption stays after the recording; the capture is released.
         QCOMPARE(h.transcriber->liveText(), QStringLiteral("so the. plan is fine fine"));
         QVERIFY(!h.transcriber->isRecording());
+    }
+
+    void finalPassFailuresReachTheSession_data()
+    {
+        QTest::addColumn<RecognitionOutcome>("final");
+        QTest::addColumn<bool>("diarizationFails");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error"); // its start; empty: no error
+
+        QTest::newRow("recognition fails")
+            << RecognitionOutcome::failure("out of memory") << false << "so the. plan is fine fine"
+            << "The recording could not be transcribed in full (out of memory).";
+        QTest::newRow("diarization fails") << segmentsAt({ "We should ship it." }, 1.5f) << true << "We should ship it."
+                                           << "Telling the speakers apart failed (out of memory).";
+        QTest::newRow("nothing fails") << segmentsAt({ "We should ship it." }, 1.5f) << false << "We should ship it."
+                                       << QString();
+    }
+
+    void finalPassFailuresReachTheSession()
+    {
+        QFETCH(RecognitionOutcome, final);
+        QFETCH(bool, diarizationFails);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+
+        // GIVEN a recording long enough to be diarized, whose final pass fails at one step
+        Harness h;
+        *h.diarizationFails = diarizationFails;
+        h.engine->script(segmentsAt({ "so the [BLANK_AUDIO] plan", "is fine fine" }, 0.3f));
+        h.engine->script(final);
+        h.start(RecordingSource::microphone);
+        std::vector<float> speech;
+        TestAudio::voice(speech, 4.0);
+        QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(h.transcriber->liveText(), QStringLiteral("so the. plan is fine fine"));
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+
+        // WHEN it finishes
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+
+        // THEN what the steps before gave is kept, and the session is told why the rest is missing
+        QCOMPARE(result.text, text);
+        if (error.isEmpty()) {
+            QCOMPARE(errors.size(), 0);
+        } else {
+            QCOMPARE(errors.size(), 1);
+            const QString message = errors.first().first().toString();
+            QVERIFY2(message.startsWith(error), qPrintable(message));
+        }
+        QVERIFY(h.transcriber->modelState().isReady()); // the model itself is fine
     }
 
     void languageSettingIsReadForEveryRecognition()

@@ -1,15 +1,20 @@
 #include "SystemAudioRecorder.h"
 
 #include "AudioTestSupport.h"
+#include "MicrophonePermission.h"
+#include "PrivateSoundServer.h"
 #include "PulseConnection.h"
 #include "PulseRecordingStream.h"
+#include "ScreenRecordingPermission.h"
 #include "TonePlayer.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <numeric>
 
@@ -21,10 +26,6 @@ namespace {
 template <typename T> T wait(QCoro::Task<T> &&task)
 {
     return QCoro::waitFor(std::move(task));
-}
-void wait(QCoro::Task<> &&task)
-{
-    QCoro::waitFor(std::move(task));
 }
 
 std::vector<float> ramp(qsizetype count, float start = 0)
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void noDisplayErrorUsesTheLinuxWording();
     void capturesOtherApplicationsButNotItsOwnPlayback();
     void logsWhenTheDeviceGoesAway();
+    void aStalledServerStallsNeitherTheCallerNorTheStart_data();
+    void aStalledServerStallsNeitherTheCallerNorTheStart();
 };
 
 void SystemAudioRecorderTest::discardTrimsTheRollingBuffer_data()
@@ -146,7 +149,7 @@ void SystemAudioRecorderTest::stopWithoutStartDoesNothing()
     SystemAudioRecorder recorder;
     const float sample = 0.5f;
     recorder.appendChunk(&sample, 1);
-    wait(recorder.stop());
+    recorder.stop();
     QVERIFY(!recorder.isCapturing());
     QCOMPARE(recorder.fullSamples(), std::vector<float> { 0.5f });
 }
@@ -207,7 +210,7 @@ void SystemAudioRecorderTest::capturesOtherApplicationsButNotItsOwnPlayback()
     QCOMPARE(player.exitCode(), 0);
     QTest::qWait(1500);
     tone.stop();
-    wait(recorder.stop());
+    recorder.stop();
     QVERIFY(!recorder.isCapturing());
 
     const std::vector<float> captured = recorder.fullSamples();
@@ -237,11 +240,72 @@ void SystemAudioRecorderTest::logsWhenTheDeviceGoesAway()
     QVERIFY(!error);
     QCOMPARE(recorder.capturedSink(), QStringLiteral("speakers"));
 
+    QSignalSpy lost(&recorder, &SystemAudioRecorder::failed);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^SCStream parou: .+")));
     QVERIFY(pactl({ "unload-module", module }));
     QTest::qWait(500); // the log line arrives through the event loop; ignoreMessage fails the test if it did not
-    wait(recorder.stop()); // stopping after the loss is quiet and keeps the buffers
+    QCOMPARE(lost.size(), 1); // and whoever records hears of it
+    recorder.stop(); // stopping after the loss is quiet and keeps the buffers
     QVERIFY(!recorder.isCapturing());
+}
+
+using namespace std::chrono_literals;
+
+void SystemAudioRecorderTest::aStalledServerStallsNeitherTheCallerNorTheStart_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("starting the recorder") << QStringLiteral("recorder");
+    QTest::newRow("checking access to the call audio") << QStringLiteral("call audio access");
+    QTest::newRow("checking access to the microphone") << QStringLiteral("microphone access");
+}
+
+void SystemAudioRecorderTest::aStalledServerStallsNeitherTheCallerNorTheStart()
+{
+    QFETCH(QString, request);
+
+    // GIVEN a sound server that has stopped answering, and a timer on this (the main) thread
+    PrivateSoundServer server;
+    QVERIFY(server.isRunning());
+    server.pause();
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start();
+    QElapsedTimer clock;
+    clock.start();
+
+    // WHEN the request is awaited
+    SystemAudioRecorder recorder(server.address());
+    recorder.setRequestTimeout(1s);
+    if (request == QLatin1String("recorder")) {
+        const auto error = wait(recorder.start());
+        QVERIFY(error);
+        QVERIFY2(error->localizedDescription().contains(QLatin1String("did not answer")),
+            qPrintable(error->localizedDescription()));
+        QVERIFY(!recorder.isCapturing());
+    } else if (request == QLatin1String("call audio access")) {
+        QVERIFY(!wait(ScreenRecordingPermission::request(server.address())));
+    } else {
+        QCOMPARE(wait(MicrophonePermission::request(server.address())), MicPermissionStatus::denied);
+    }
+    const qint64 waited = clock.elapsed();
+
+    // THEN it failed within its limit, and the timer kept ticking meanwhile: nothing waited on this thread
+    QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= waited / 20 / 3, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+
+    // AND a server that answers again can be recorded
+    server.resume();
+    if (request == QLatin1String("recorder")) {
+        QCOMPARE(wait(recorder.start()), std::nullopt);
+        QVERIFY(recorder.isCapturing());
+        recorder.stop();
+    } else if (request == QLatin1String("call audio access")) {
+        QVERIFY(wait(ScreenRecordingPermission::request(server.address())));
+    } else {
+        QCOMPARE(wait(MicrophonePermission::request(server.address())), MicPermissionStatus::granted);
+    }
 }
 
 QTEST_GUILESS_MAIN(SystemAudioRecorderTest)

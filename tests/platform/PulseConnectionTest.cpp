@@ -1,6 +1,8 @@
 #include "PulseConnection.h"
+#include "PrivateSoundServer.h"
 #include "PulseRecordingStream.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void reportsChangesOnItsThread();
     void recordsSixteenKilohertzMono();
     void unreachableServerFailsCleanly();
+    void aServerThatStopsAnsweringFailsInTime_data();
+    void aServerThatStopsAnsweringFailsInTime();
 };
 
 void PulseConnectionTest::readsDefaultDevicesAndProperties()
@@ -95,6 +99,60 @@ void PulseConnectionTest::unreachableServerFailsCleanly()
     QVERIFY(!connection.errorString().isEmpty());
     QVERIFY(!connection.serverInfo());
     QVERIFY(!connection.sourceOutputs());
+}
+
+using namespace std::chrono_literals;
+
+void PulseConnectionTest::aServerThatStopsAnsweringFailsInTime_data()
+{
+    QTest::addColumn<bool>("connectFirst"); // the server stops answering an established connection
+    QTest::addColumn<QString>("request");
+    QTest::newRow("connecting") << false << QStringLiteral("server");
+    QTest::newRow("asking about the server") << true << QStringLiteral("server");
+    QTest::newRow("listing playback streams") << true << QStringLiteral("sink inputs");
+    QTest::newRow("subscribing") << true << QStringLiteral("subscribe");
+    QTest::newRow("opening a recording") << true << QStringLiteral("record");
+}
+
+void PulseConnectionTest::aServerThatStopsAnsweringFailsInTime()
+{
+    QFETCH(bool, connectFirst);
+    QFETCH(QString, request);
+
+    // GIVEN a sound server of the test's own, which then stops answering
+    PrivateSoundServer server;
+    QVERIFY(server.isRunning());
+    PulseConnection connection(QStringLiteral("test"), server.address());
+    connection.setRequestTimeout(1s);
+    PulseRecordingStream stream(&connection);
+    const auto ask = [&] {
+        if (request == QLatin1String("server"))
+            return connection.serverInfo().has_value();
+        if (request == QLatin1String("sink inputs"))
+            return connection.sinkInputs().has_value();
+        if (request == QLatin1String("subscribe"))
+            return connection.subscribe({ PulseConnection::Facility::sinkInput });
+        return stream.start(QStringLiteral("speakers.monitor"));
+    };
+    if (connectFirst)
+        QVERIFY(connection.connectToServer());
+    server.pause();
+
+    // WHEN the request is made
+    QElapsedTimer clock;
+    clock.start();
+    const bool answered = ask();
+    const qint64 waited = clock.elapsed();
+
+    // THEN it fails once its time is up, saying why, instead of waiting for ever
+    QVERIFY(!answered);
+    QVERIFY2(waited >= 900 && waited < 5000, qPrintable(QString::number(waited)));
+    QVERIFY2(connection.errorString().contains(QLatin1String("did not answer")), qPrintable(connection.errorString()));
+
+    // AND once the server answers again, so does the connection
+    server.resume();
+    stream.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(ask(), 10000);
 }
 
 QTEST_GUILESS_MAIN(PulseConnectionTest)

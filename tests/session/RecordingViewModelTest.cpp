@@ -28,6 +28,8 @@ public:
     int starts = 0;
     int stops = 0;
     int finishes = 0;
+    /** Reported during the final pass, as a failed pass or diarization is. */
+    QString finalPassError;
 
     [[nodiscard]] bool isRecording() const override { return m_recording; }
     [[nodiscard]] QString liveText() const { return m_liveText; }
@@ -64,6 +66,8 @@ public:
         if (!self)
             co_return FinalTranscription();
         setRecording(false);
+        if (!finalPassError.isEmpty())
+            Q_EMIT errorOccurred(finalPassError);
         co_return result;
     }
 
@@ -282,8 +286,34 @@ private slots:
     void microphoneStatusGoesToTheTranscriber()
     {
         // Without a sound server (or with one, under scripts/with-services) the answer is decided, never "not asked".
-        model->refreshMicrophoneStatus();
+        runTask(model->refreshMicrophoneStatus());
         QVERIFY(transcriber->micPermission != MicPermissionStatus::notDetermined);
+    }
+
+    void aFinalPassErrorReachesTheWindowAndTheNoteIsSaved()
+    {
+        // GIVEN a final pass that fails and falls back to the live caption
+        transcriber->finalPassError = QStringLiteral("The recording could not be transcribed in full (out of memory).");
+        QSignalSpy errors(model.get(), &RecordingViewModel::errorOccurred);
+        QSignalSpy lastErrorChanges(model.get(), &RecordingViewModel::lastErrorChanged);
+
+        // WHEN the recording is saved
+        Note *note = record(QStringLiteral("the live caption is what is left."));
+
+        // THEN the note is saved all the same, and the window has the message to show
+        QVERIFY(note);
+        QCOMPARE(note->transcript(), QStringLiteral("the live caption is what is left."));
+        QCOMPARE(context->fetchCount<Note>(), 1);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), transcriber->finalPassError);
+        QCOMPARE(model->lastError(), transcriber->finalPassError);
+        QCOMPARE(lastErrorChanges.size(), 1);
+
+        // AND a new recording starts without the old message
+        transcriber->finalPassError.clear();
+        runTask(model->start(RecordingSource::microphone));
+        QCOMPARE(model->lastError(), QString());
+        runTask(model->cancel());
     }
 
     void stopPressedTwiceSavesOneNote()
