@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <cstring>
 #include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcSearch, "com.zelkor.quimbly.search")
@@ -59,24 +60,26 @@ void NoteSearchIndex::ensureBuilt()
         m_stored = m_reading.get();
 }
 
-QByteArray NoteSearchIndex::loweredTranscript(const Note *note)
+const QByteArray &NoteSearchIndex::loweredTranscript(const Note *note)
 {
+    static const QByteArray none;
     if (!note)
-        return {};
+        return none;
     if (const auto changed = m_changed.constFind(note->id()); changed != m_changed.cend() && changed->has_value())
         return **changed;
     ensureBuilt();
     if (const auto stored = m_stored.constFind(note->id()); stored != m_stored.cend())
         return *stored;
     // Not saved yet, or the store has no file: the note itself has the text.
-    auto text = lowered(note->transcript());
-    m_changed.insert(note->id(), text);
-    return text;
+    return *m_changed.insert(note->id(), lowered(note->transcript())).value();
 }
 
 bool NoteSearchIndex::transcriptContains(const Note *note, const QByteArray &loweredQueryUtf8)
 {
-    return loweredTranscript(note).contains(loweredQueryUtf8);
+    const auto &text = loweredTranscript(note);
+    // The C library's memmem is many times faster than a byte-table matcher on short queries.
+    return memmem(text.constData(), size_t(text.size()), loweredQueryUtf8.constData(), size_t(loweredQueryUtf8.size()))
+        != nullptr;
 }
 
 void NoteSearchIndex::onDidSave(const SaveChanges &changes)

@@ -26,7 +26,7 @@ public:
     ~NoteSearchIndex() override;
 
     /** The note's lower-cased transcript as UTF-8; waits for the background read the first time. */
-    [[nodiscard]] QByteArray loweredTranscript(const Note *note);
+    [[nodiscard]] const QByteArray &loweredTranscript(const Note *note);
     /** Whether the note's lower-cased transcript contains the UTF-8 of an already lower-cased query. */
     [[nodiscard]] bool transcriptContains(const Note *note, const QByteArray &loweredQueryUtf8);
 

@@ -36,8 +36,12 @@ QVariant NotesSidebarModel::data(const QModelIndex &index, int role) const
         return note->displayTitle();
     case TimeRole:
         return QuimblyFormatters::time(note->createdAt(), m_zone);
-    case PreviewRole:
-        return note->preview();
+    case PreviewRole: {
+        auto preview = m_previews.constFind(note);
+        if (preview == m_previews.cend())
+            preview = m_previews.insert(note, note->preview());
+        return *preview;
+    }
     case BulletCountRole:
         return int(note->bullets().size());
     case TaskCountRole:
@@ -47,9 +51,13 @@ QVariant NotesSidebarModel::data(const QModelIndex &index, int role) const
     case IsTrashedRole:
         return note->deletedAt().isValid();
     case SectionIdRole:
-        return m_sections.at(m_rowSection.at(index.row())).id;
-    case SectionTitleRole:
-        return m_sections.at(m_rowSection.at(index.row())).title;
+    case SectionTitleRole: {
+        // While rows are being removed the section indexes may still be the old ones.
+        const auto section = m_rowSection.value(index.row(), -1);
+        if (section < 0 || section >= m_sections.size())
+            return {};
+        return role == SectionIdRole ? m_sections.at(section).id : m_sections.at(section).title;
+    }
     default:
         return {};
     }
@@ -76,6 +84,8 @@ void NotesSidebarModel::setNotes(const QList<Note *> &notes)
 {
     m_notes = notes;
     m_lowered.clear();
+    m_days.clear();
+    m_previews.clear();
     recompute(false);
 }
 
@@ -117,6 +127,8 @@ void NotesSidebarModel::setCalendar(const QTimeZone &zone, std::function<QDateTi
 {
     m_zone = zone;
     m_now = std::move(now);
+    m_days.clear();
+    m_headings.clear();
     recompute(false);
 }
 
@@ -158,40 +170,95 @@ void NotesSidebarModel::recompute(bool narrowing)
 
     // One pass into days, then the days newest first and each day's notes newest first.
     QMap<QDate, QList<Note *>> byDay;
-    for (auto *note : std::as_const(visible))
-        byDay[note->createdAt().toTimeZone(m_zone).date()].append(note);
+    for (auto *note : std::as_const(visible)) {
+        // Converting into a time zone is slow; a note's day only changes with its notes or the zone.
+        auto day = m_days.constFind(note);
+        if (day == m_days.cend())
+            day = m_days.insert(note, note->createdAt().toTimeZone(m_zone).date());
+        byDay[*day].append(note);
+    }
     const auto now = m_now();
+    if (const auto today = now.toTimeZone(m_zone).date(); today != m_headingsDay) {
+        m_headings.clear();
+        m_headingsDay = today;
+    }
     QList<Section> sections;
     sections.reserve(byDay.size());
     for (auto day = byDay.end(); day != byDay.begin();) {
         --day;
-        const QDateTime start(day.key(), QTime(0, 0), m_zone);
-        Section section { start.toUTC().toString(Qt::ISODate), QuimblyFormatters::sectionLabel(start, now, m_zone),
-            day.value() };
+        auto heading = m_headings.constFind(day.key());
+        if (heading == m_headings.cend()) {
+            const QDateTime start(day.key(), QTime(0, 0), m_zone);
+            heading = m_headings.insert(day.key(),
+                { start.toUTC().toString(Qt::ISODate), QuimblyFormatters::sectionLabel(start, now, m_zone) });
+        }
+        Section section { heading->first, heading->second, day.value() };
         std::stable_sort(section.notes.begin(), section.notes.end(),
             [](const Note *a, const Note *b) { return a->createdAt() > b->createdAt(); });
         sections.append(std::move(section));
     }
 
-    beginResetModel();
     m_visible = std::move(visible);
     m_sections = std::move(sections);
-    m_rows.clear();
-    m_rowSection.clear();
-    m_rows.reserve(m_visible.size());
-    m_rowSection.reserve(m_visible.size());
+    QList<Note *> rows;
+    QList<int> rowSection;
+    rows.reserve(m_visible.size());
+    rowSection.reserve(m_visible.size());
     for (int s = 0; s < m_sections.size(); ++s)
         for (auto *note : m_sections.at(s).notes) {
-            m_rows.append(note);
-            m_rowSection.append(s);
+            rows.append(note);
+            rowSection.append(s);
         }
-    endResetModel();
+    publishRows(std::move(rows), std::move(rowSection));
     Q_EMIT visibleNotesChanged();
 
     if (m_pendingTrash && !m_notes.contains(m_pendingTrash.data()))
         setPendingTrash(nullptr);
     if (m_pendingPermanent && !m_notes.contains(m_pendingPermanent.data()))
         setPendingPermanent(nullptr);
+}
+
+void NotesSidebarModel::publishRows(QList<Note *> rows, QList<int> rowSection)
+{
+    // Most keystrokes change few rows or none: tell the view only what went away, so it keeps its items; a reset
+    // makes it rebuild everything it shows.
+    if (rows == m_rows) {
+        m_rowSection = std::move(rowSection);
+        return;
+    }
+    QList<std::pair<int, int>> removed; // ranges of old rows, last first
+    bool subset = rows.size() < m_rows.size();
+    if (subset) {
+        int kept = 0;
+        for (int old = 0; old < m_rows.size(); ++old) {
+            if (kept < rows.size() && rows.at(kept) == m_rows.at(old)) {
+                ++kept;
+                continue;
+            }
+            if (!removed.isEmpty() && removed.last().second == old - 1)
+                removed.last().second = old;
+            else
+                removed.append({ old, old });
+        }
+        subset = kept == rows.size() && removed.size() <= 64;
+    }
+    if (!subset) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_rowSection = std::move(rowSection);
+        endResetModel();
+        return;
+    }
+    for (auto range = removed.crbegin(); range != removed.crend(); ++range) {
+        beginRemoveRows({}, range->first, range->second);
+        m_rows.remove(range->first, range->second - range->first + 1);
+        m_rowSection.remove(range->first, range->second - range->first + 1);
+        endRemoveRows();
+    }
+    m_rowSection = std::move(rowSection);
+    // Section titles can move to other rows when a whole day goes away.
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), { SectionIdRole, SectionTitleRole });
 }
 
 QStringList NotesSidebarModel::orderedSelectables() const

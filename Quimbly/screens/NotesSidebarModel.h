@@ -122,6 +122,7 @@ private:
     [[nodiscard]] Note *noteById(const QString &noteId) const;
     [[nodiscard]] bool matches(const Note *note);
     void recompute(bool narrowing);
+    void publishRows(QList<Note *> rows, QList<int> rowSection);
     void setPendingTrash(Note *note);
     void setPendingPermanent(Note *note);
 
@@ -136,6 +137,11 @@ private:
     QString m_searchText;
     QString m_query; ///< trimmed and lower-cased
     QByteArray m_queryUtf8;
+    QHash<const Note *, QDate> m_days; ///< each note's day in m_zone
+    mutable QHash<const Note *, QString> m_previews; ///< a preview cleans the whole transcript: once per note
+    /** Each day's section id and title, worked out on the day m_headingsDay. */
+    QHash<QDate, std::pair<QString, QString>> m_headings;
+    QDate m_headingsDay;
     int m_taskCount = 0;
     int m_unreadInsights = 0;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
