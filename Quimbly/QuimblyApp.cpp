@@ -11,6 +11,8 @@
 #include "LibraryStore.h"
 #include "ModelContext.h"
 #include "ScenePhaseWatcher.h"
+#include "SymbolIcons.h"
+#include "SymbolImageProvider.h"
 #include "SyncService.h"
 #include "UpdateController.h"
 
@@ -27,15 +29,17 @@ QuimblyApp::Options QuimblyApp::parseArguments(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption storeDir(QStringLiteral("store-dir"), QStringLiteral("Folder of the library store."),
-        QStringLiteral("folder"));
-    QCommandLineOption selfTest(QStringLiteral("self-test"), QStringLiteral("Load the main window, check it and exit."));
+    QCommandLineOption storeDir(
+        QStringLiteral("store-dir"), QStringLiteral("Folder of the library store."), QStringLiteral("folder"));
+    QCommandLineOption selfTest(
+        QStringLiteral("self-test"), QStringLiteral("Load the main window, check it and exit."));
     parser.addOption(storeDir);
     parser.addOption(selfTest);
     parser.process(arguments);
 
     Options options;
-    options.storeDirectory = parser.isSet(storeDir) ? parser.value(storeDir) : qEnvironmentVariable("QUIMBLY_STORE_DIR");
+    options.storeDirectory
+        = parser.isSet(storeDir) ? parser.value(storeDir) : qEnvironmentVariable("QUIMBLY_STORE_DIR");
     options.selfTest = parser.isSet(selfTest);
     return options;
 }
@@ -70,8 +74,13 @@ int QuimblyApp::start()
         return 1;
     }
     SyncService::shared().configure(m_store.get(), true);
+    AppServices::instance()->setStore(m_store.get());
+    if (m_options.selfTest)
+        AppServices::instance()->setStartsWindowServices(false);
 
+    SymbolIcons::installTheme();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     QStringList warnings;
     if (m_options.selfTest) {
         connect(m_engine.get(), &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
@@ -97,6 +106,16 @@ int QuimblyApp::start()
     }
     if (m_engine->rootObjects().isEmpty())
         return 1;
+    if (qEnvironmentVariableIsSet("QUIMBLY_REPORT_FIRST_FRAME")) {
+        // The start-up benchmark waits for this line.
+        if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first())) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+                QObject::disconnect(*connection);
+                QTextStream(stdout) << "first frame" << Qt::endl;
+            });
+        }
+    }
 
     m_phaseWatcher = new ScenePhaseWatcher([] { SyncService::shared().syncIfPossible(); }, this);
     m_phaseWatcher->watchApplication();
