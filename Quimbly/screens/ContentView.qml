@@ -159,4 +159,12 @@ FocusScope {
         visible: vm.hasRecordingError
         onCancelled: vm.dismissRecordingError()
     }
+    AlertDialog {
+        objectName: "problemAlert"
+        title: vm.problemTitle
+        message: vm.problemMessage
+        cancelTitle: qsTr("OK")
+        visible: vm.hasProblem && !vm.hasRecordingError && !vm.showMicDeniedAlert
+        onCancelled: vm.dismissProblem()
+    }
 }

@@ -15,6 +15,7 @@
 #include "QuimblyFormatters.h"
 #include "RecordingViewModel.h"
 #include "SpeechTranscriber.h"
+#include "StoreError.h"
 
 #include <QSettings>
 
@@ -64,13 +65,38 @@ void ContentViewModel::init(Services services)
         if (!isRecording())
             startRecording(RecordingSource::microphone);
     });
-    if (m_store)
+    if (m_store) {
         connect(m_store, &ModelContext::didSave, this, &ContentViewModel::refreshLibrary);
+        connect(m_store, &ModelContext::saveFailed, this,
+            [this](const StoreError &error) { showProblem(tr("Couldn't save your changes"), error.description()); });
+        connect(m_store, &ModelContext::noteBodyUnreadable, this,
+            [this](Note *, const StoreError &error) { showProblem(tr("Couldn't read a note"), error.description()); });
+    }
+    connect(m_session, &RecordingViewModel::errorOccurred, this,
+        [this](const QString &message) { showProblem(tr("Part of the recording couldn't be processed"), message); });
 
     m_lastIsRecording = isRecording();
     m_lastIsSaving = isSaving();
     reloadLanguage();
     refreshLibrary();
+}
+
+void ContentViewModel::showProblem(const QString &title, const QString &message)
+{
+    if (message.isEmpty() || (title == m_problemTitle && message == m_problemMessage))
+        return;
+    m_problemTitle = title;
+    m_problemMessage = message;
+    Q_EMIT problemChanged();
+}
+
+void ContentViewModel::dismissProblem()
+{
+    if (m_problemMessage.isEmpty())
+        return;
+    m_problemTitle.clear();
+    m_problemMessage.clear();
+    Q_EMIT problemChanged();
 }
 
 RecordingTranscriber *ContentViewModel::transcriber() const

@@ -43,6 +43,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(bool showMicDeniedAlert READ showMicDeniedAlert NOTIFY showMicDeniedAlertChanged)
     Q_PROPERTY(QString recordingError READ recordingError NOTIFY recordingErrorChanged)
     Q_PROPERTY(bool hasRecordingError READ hasRecordingError NOTIFY recordingErrorChanged)
+    Q_PROPERTY(QString problemTitle READ problemTitle NOTIFY problemChanged)
+    Q_PROPERTY(QString problemMessage READ problemMessage NOTIFY problemChanged)
+    Q_PROPERTY(bool hasProblem READ hasProblem NOTIFY problemChanged)
     Q_PROPERTY(bool showSidebar READ showSidebar NOTIFY showSidebarChanged)
     Q_PROPERTY(bool showSettings READ showSettings WRITE setShowSettings NOTIFY showSettingsChanged)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
@@ -104,6 +107,10 @@ public:
     [[nodiscard]] bool showMicDeniedAlert() const { return m_showMicDeniedAlert; }
     [[nodiscard]] QString recordingError() const { return m_recordingError.value_or(QString()); }
     [[nodiscard]] bool hasRecordingError() const { return m_recordingError.has_value(); }
+    /** A failure of the store or of a recording's processing the user should know of; empty when none. */
+    [[nodiscard]] QString problemTitle() const { return m_problemTitle; }
+    [[nodiscard]] QString problemMessage() const { return m_problemMessage; }
+    [[nodiscard]] bool hasProblem() const { return !m_problemMessage.isEmpty(); }
     [[nodiscard]] bool showSidebar() const { return m_showSidebar; }
     [[nodiscard]] bool cancelRequested() const { return m_cancelRequested; }
     [[nodiscard]] bool showSettings() const { return m_showSettings; }
@@ -148,6 +155,7 @@ public:
     Q_INVOKABLE void dismissMicDeniedAlert();
     Q_INVOKABLE void openMicrophoneSettings();
     Q_INVOKABLE void dismissRecordingError();
+    Q_INVOKABLE void dismissProblem();
     /** Arrow keys in the sidebar. */
     Q_INVOKABLE void moveSelection(int step);
     /** Ctrl+Delete in the sidebar: asks to move the selected note to Trash. */
@@ -177,6 +185,7 @@ Q_SIGNALS:
     void callBannerVisibleChanged();
     void showMicDeniedAlertChanged();
     void recordingErrorChanged();
+    void problemChanged();
     void showSidebarChanged();
     void showSettingsChanged();
     void isRecordingChanged();
@@ -197,6 +206,7 @@ private:
     void setShowMicDeniedAlert(bool show);
     void setRecordingError(const std::optional<QString> &message);
     void onTranscriberChanged();
+    void showProblem(const QString &title, const QString &message);
     [[nodiscard]] Note *noteById(const QString &noteId) const;
 
     QPointer<ModelContext> m_store;
@@ -219,6 +229,8 @@ private:
     bool m_callSessionHandled = false;
     bool m_showMicDeniedAlert = false;
     std::optional<QString> m_recordingError;
+    QString m_problemTitle;
+    QString m_problemMessage;
     bool m_showSidebar = true;
     bool m_cancelRequested = false;
     bool m_showSettings = false;

@@ -9,6 +9,7 @@
 #include "Note.h"
 #include "NotesSidebarModel.h"
 #include "ScriptedWindowTranscriber.h"
+#include "StoreError.h"
 
 #include <QCoroTimer>
 #include <QSettings>
@@ -73,6 +74,31 @@ private Q_SLOTS:
     {
         window.reset();
         store.reset();
+    }
+
+    // Failures the store and the recording's processing report reach the window as one alert at a time; the
+    // same failure reported twice is shown once, and dismissing clears it.
+    void failuresReachTheWindow()
+    {
+        QSignalSpy changes(window.get(), &ContentViewModel::problemChanged);
+        QVERIFY(!window->hasProblem());
+
+        Q_EMIT transcriber->errorOccurred(QStringLiteral("The call audio stopped (device removed)."));
+        QVERIFY(window->hasProblem());
+        QCOMPARE(window->problemMessage(), QStringLiteral("The call audio stopped (device removed)."));
+        QVERIFY(!window->problemTitle().isEmpty());
+        Q_EMIT transcriber->errorOccurred(QStringLiteral("The call audio stopped (device removed)."));
+        QCOMPARE(changes.count(), 1);
+
+        const StoreError diskFull = StoreError::saveFailed(QStringLiteral("disk I/O error"));
+        Q_EMIT store->saveFailed(diskFull);
+        QCOMPARE(window->problemMessage(), diskFull.description());
+        QCOMPARE(changes.count(), 2);
+
+        window->dismissProblem();
+        QVERIFY(!window->hasProblem());
+        QVERIFY(window->problemTitle().isEmpty());
+        QCOMPARE(changes.count(), 3);
     }
 
     void secondStartWhileStartingOrRecordingDoesNothing()
