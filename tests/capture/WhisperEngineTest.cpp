@@ -539,6 +539,16 @@ private Q_SLOTS:
             s.weightFormat = 9;
             s.state = 32;
         }) << QString();
+        // The 8- and 4-bit formats go through the processor's matrix tiles where it has them; those kernels must
+        // not be what a model chosen from disk runs into.
+        QTest::newRow("q8_0 rows of one block") << writeShape("q8_0-32.bin", [](auto &s) {
+            s.weightFormat = 7;
+            s.state = 32;
+        }) << QString();
+        QTest::newRow("q4_0 rows of two blocks") << writeShape("q4_0-64.bin", [](auto &s) {
+            s.weightFormat = 2;
+            s.state = 64;
+        }) << QString();
     }
 
     void unusualShapesThatRunAreAccepted()
