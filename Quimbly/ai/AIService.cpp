@@ -1,4 +1,5 @@
 #include "AIService.h"
+#include "AILog.h"
 
 #include "AIError.h"
 #include "AIPreferences.h"
@@ -13,8 +14,6 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(lcAIService, "com.zelkor.quimbly.ai")
 
 namespace AIService {
 namespace {
@@ -234,7 +233,7 @@ void applyEnrichment(Note &note, const NoteEnrichment &enrichment, EnrichmentMod
     if (ModelContext *context = note.modelContext()) {
         QString error;
         if (!context->save(&error))
-            qCWarning(lcAIService) << "saving the enriched note failed; the next save writes it:" << error;
+            qCWarning(lcAI) << "saving the enriched note failed; the next save writes it:" << error;
     }
 }
 
@@ -250,7 +249,7 @@ QCoro::Task<> enrichAndApply(Note *note, EnrichmentMode mode)
     } catch (const std::exception &error) {
         if (mode != EnrichmentMode::automatic)
             throw;
-        qCInfo(lcAIService) << "automatic enrichment skipped:" << error.what();
+        qCInfo(lcAI) << "automatic enrichment skipped:" << error.what();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BackgroundInsightsAgent.h"
+#include "AILog.h"
 
 #include "AIError.h"
 #include "AIPreferences.h"
@@ -13,8 +14,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSettings>
-
-Q_DECLARE_LOGGING_CATEGORY(lcAIService)
 
 namespace {
 
@@ -108,7 +107,7 @@ QCoro::Task<> BackgroundInsightsAgent::run(ModelContext &context, bool force)
     if (!self)
         co_return;
     if (failure) {
-        qCInfo(lcAIService) << "insights run failed:" << *failure;
+        qCInfo(lcAI) << "insights run failed:" << *failure;
         setLastError(failure);
         setRunning(false);
         co_return;
@@ -168,7 +167,7 @@ void BackgroundInsightsAgent::apply(
 
     QString error;
     if (!context.save(&error))
-        qCWarning(lcAIService) << "saving the new insights failed; the next save writes them:" << error;
+        qCWarning(lcAI) << "saving the new insights failed; the next save writes them:" << error;
 }
 
 void BackgroundInsightsAgent::setRunning(bool running)

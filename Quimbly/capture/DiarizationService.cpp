@@ -1,4 +1,5 @@
 #include "DiarizationService.h"
+#include "CaptureLog.h"
 
 #include "LocalDiarizationEngine.h"
 
@@ -9,8 +10,6 @@
 #include <QCoro/QCoroFuture>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcDiarization, "com.zelkor.quimbly.diarization")
 
 namespace {
 constexpr double minimumSeconds = 3.0;

@@ -13,8 +13,6 @@
 #include <atomic>
 #include <memory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcDiarization)
-
 /**
  * Asks the diarization engine who spoke when. Operations run one at a time on the service's own worker
  * thread; results come back on the caller's thread. The engine's models are loaded on first use, and a

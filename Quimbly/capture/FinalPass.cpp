@@ -1,4 +1,5 @@
 #include "FinalPass.h"
+#include "CaptureLog.h"
 
 #include "DialogueBuilder.h"
 #include "DiarizationService.h"
@@ -10,8 +11,6 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <qcoro/qcorofuture.h>
-
-Q_LOGGING_CATEGORY(lcFinalPass, "com.zelkor.quimbly.transcriber")
 
 namespace {
 
@@ -66,7 +65,7 @@ QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> eng
     const RecognitionOutcome recognised = co_await recognising;
     progress(1);
     if (!recognised.ok()) {
-        qCWarning(lcFinalPass) << "Final recognition failed:" << recognised.error;
+        qCWarning(lcCapture) << "Final recognition failed:" << recognised.error;
         outcome.error = QCoreApplication::translate(
             "FinalPass", "The recording could not be transcribed in full (%1). The note keeps the live caption.")
                             .arg(withoutFinalStop(recognised.error));

@@ -1,4 +1,5 @@
 #include "ModelDownloader.h"
+#include "CaptureLog.h"
 
 #include "EngineThread.h"
 #include "SpeechModelValidator.h"
@@ -13,8 +14,6 @@
 #include <QStorageInfo>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWhisper)
 
 namespace {
 
@@ -154,7 +153,7 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
         co_return tr("The download was stopped.");
     if (digest != expected.sha256) {
         QFile::remove(partPath);
-        qCWarning(lcWhisper) << "Downloaded model failed its checksum and was removed";
+        qCWarning(lcCapture) << "Downloaded model failed its checksum and was removed";
         co_return tr("The downloaded speech model does not match its published checksum and was removed. Try again.");
     }
     QFile::remove(destination);

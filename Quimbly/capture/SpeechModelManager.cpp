@@ -1,4 +1,5 @@
 #include "SpeechModelManager.h"
+#include "CaptureLog.h"
 
 #include "EngineThread.h"
 #include "ModelDownloader.h"
@@ -13,8 +14,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <qcoro/qcorofuture.h>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWhisper)
 
 SpeechModelManager::SpeechModelManager(QObject *parent)
     : QObject(parent)
@@ -96,7 +95,7 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
         // The default model is ours to replace: a damaged copy is removed so the next load downloads it
         // again. A file the user picked is never touched.
         if (!custom && QFile::remove(path))
-            qCWarning(lcWhisper) << "Removed a default speech model that failed to load";
+            qCWarning(lcCapture) << "Removed a default speech model that failed to load";
         setState(ModelLoadState::failed(loaded.error));
     } else {
         setState(ModelLoadState::ready());

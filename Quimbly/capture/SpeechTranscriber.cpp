@@ -1,4 +1,5 @@
 #include "SpeechTranscriber.h"
+#include "CaptureLog.h"
 
 #include "AudioAccess.h"
 #include "CallWindowCommitter.h"
@@ -21,8 +22,6 @@
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
-
-Q_LOGGING_CATEGORY(lcTranscriber, "com.zelkor.quimbly.transcriber")
 
 using namespace std::chrono_literals;
 
@@ -277,7 +276,7 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
         stream->appendSamples({ chunk, size_t(count) });
     });
     if (!error.isEmpty()) {
-        qCWarning(lcTranscriber) << "Microphone recording did not start:" << error;
+        qCWarning(lcCapture) << "Microphone recording did not start:" << error;
         ++m_streamGeneration;
         m_streamTranscriber.reset();
         setModelState(ModelLoadState::failed(error));
@@ -294,7 +293,7 @@ QCoro::Task<> SpeechTranscriber::watchStream(QFuture<QString> finished, quint64 
     const QString error = co_await finished;
     if (!self || generation != m_streamGeneration || error.isEmpty())
         co_return;
-    qCWarning(lcTranscriber) << "Live recognition failed:" << error;
+    qCWarning(lcCapture) << "Live recognition failed:" << error;
     setModelState(ModelLoadState::failed(error));
 }
 
@@ -338,7 +337,7 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     if (!self)
         co_return;
     if (error) {
-        qCWarning(lcTranscriber) << "System audio recording did not start:" << error->localizedDescription();
+        qCWarning(lcCapture) << "System audio recording did not start:" << error->localizedDescription();
         setModelState(ModelLoadState::failed(error->localizedDescription()));
         co_return;
     }
@@ -390,7 +389,7 @@ QCoro::Task<> SpeechTranscriber::runCallLoop(
         if (!self || job->cancelled)
             co_return;
         if (!outcome.ok())
-            qCWarning(lcTranscriber) << "Recognition of the call window failed:" << outcome.error;
+            qCWarning(lcCapture) << "Recognition of the call window failed:" << outcome.error;
         const CallWindowCommitter::Step step
             = committer.take(outcome.ok() ? outcome.allSegments() : QList<SpeechSegment>(), total);
         if (step.discardUpTo)

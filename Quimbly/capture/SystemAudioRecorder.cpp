@@ -1,4 +1,5 @@
 #include "SystemAudioRecorder.h"
+#include "CaptureLog.h"
 
 #include "AudioLevel.h"
 #include "BlockingCall.h"
@@ -12,8 +13,6 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcSystemAudio, "com.zelkor.quimbly.systemaudio")
 
 namespace {
 /** How long an ended playback stream's recording may still deliver its last audio before it is closed. */

@@ -1,4 +1,5 @@
 #include "WhisperEngine.h"
+#include "CaptureLog.h"
 
 #include "SpeechModelValidator.h"
 #include "VoiceActivity.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-Q_LOGGING_CATEGORY(lcWhisper, "com.zelkor.quimbly.transcription")
 
 namespace {
 
@@ -33,9 +32,9 @@ void forwardLog(ggml_log_level level, const char *text, void *)
     if (level != GGML_LOG_LEVEL_ERROR && level != GGML_LOG_LEVEL_WARN)
         return;
     if ((t_cancel && t_cancel->load()) || t_encoderClosed)
-        qCDebug(lcWhisper, "%s", QByteArray(text).trimmed().constData());
+        qCDebug(lcWhisperCpp, "%s", QByteArray(text).trimmed().constData());
     else
-        qCWarning(lcWhisper, "%s", QByteArray(text).trimmed().constData());
+        qCWarning(lcWhisperCpp, "%s", QByteArray(text).trimmed().constData());
 }
 
 void prepareLibrary()

@@ -1,4 +1,5 @@
 #include "LibraryStore.h"
+#include "ModelLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,12 @@
 
 #include "ModelContext.h"
 
-Q_DECLARE_LOGGING_CATEGORY(lcStore)
-
 namespace LibraryStore {
 
-QString defaultDirectory() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 std::unique_ptr<ModelContext> openWithRecovery(const QString &directory, QString *error)
 {
@@ -19,7 +21,7 @@ std::unique_ptr<ModelContext> openWithRecovery(const QString &directory, QString
     QString firstError;
     if (auto context = ModelContext::open(path, &firstError))
         return context;
-    qCWarning(lcStore) << "the library store could not be opened, starting a new one:" << firstError;
+    qCWarning(lcModel) << "the library store could not be opened, starting a new one:" << firstError;
     for (const auto *suffix : { "", "-shm", "-wal" })
         QFile::remove(path + QLatin1String(suffix));
     return ModelContext::open(path, error);

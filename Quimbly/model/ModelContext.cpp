@@ -1,4 +1,5 @@
 #include "ModelContext.h"
+#include "ModelLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,8 +7,6 @@
 
 #include "RecordTable.h"
 #include "StoreWriter.h"
-
-Q_LOGGING_CATEGORY(lcStore, "com.zelkor.quimbly.store")
 
 ModelContext::ModelContext(SqliteConnection connection, QString filePath)
     : m_connection(std::move(connection))
@@ -93,7 +92,7 @@ bool ModelContext::insert(Record *record)
     if (!record || record->m_context == this)
         return record != nullptr;
     if (m_records.contains(record->id())) {
-        qCWarning(lcStore) << "a record with id" << record->id() << "is already in the store";
+        qCWarning(lcModel) << "a record with id" << record->id() << "is already in the store";
         return false;
     }
     adopt(record);
@@ -169,7 +168,7 @@ void ModelContext::reportUnreadableBody(Note *note, const QString &reason)
         return;
     m_unreadableBodies.insert(note->id());
     const auto error = StoreError::bodyUnreadable(note->displayTitle(), reason);
-    qCWarning(lcStore) << "the body of note" << note->id() << "could not be read:" << reason;
+    qCWarning(lcModel) << "the body of note" << note->id() << "could not be read:" << reason;
     Q_EMIT noteBodyUnreadable(note, error);
 }
 
@@ -181,7 +180,7 @@ SaveResult ModelContext::save(QString *error)
     const auto changes = m_changes.pending();
     if (auto failure = m_writer->write(changes)) {
         const auto storeError = StoreError::saveFailed(failure->message);
-        qCWarning(lcStore) << "save failed; the changes stay pending:" << failure->message;
+        qCWarning(lcModel) << "save failed; the changes stay pending:" << failure->message;
         if (error)
             *error = storeError.description();
         Q_EMIT saveFailed(storeError);

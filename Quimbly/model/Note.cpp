@@ -1,4 +1,5 @@
 #include "Note.h"
+#include "ModelLog.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -9,8 +10,6 @@
 #include "ModelContext.h"
 #include "TextUnits.h"
 #include "TranscriptFormatter.h"
-
-Q_LOGGING_CATEGORY(lcNote, "com.zelkor.quimbly.model")
 
 Note::Note()
     : Note(QUuid::createUuid(), QString(), QDateTime::currentDateTimeUtc(), QDateTime::currentDateTimeUtc(), QString())
@@ -97,7 +96,7 @@ const QList<DialogueLine> &Note::dialogue() const
             if (auto *context = modelContext())
                 context->reportUnreadableBody(const_cast<Note *>(this), reason);
             else
-                qCWarning(lcNote) << "the dialogue of note" << id() << "could not be read:" << reason;
+                qCWarning(lcModel) << "the dialogue of note" << id() << "could not be read:" << reason;
         }
     }
     return *m_dialogue;
@@ -147,9 +146,15 @@ void Note::setBullets(const QStringList &bullets)
     }
 }
 
-void Note::setSummary(const std::optional<QString> &summary) { assign(m_summary, summary, &Note::summaryChanged); }
+void Note::setSummary(const std::optional<QString> &summary)
+{
+    assign(m_summary, summary, &Note::summaryChanged);
+}
 
-void Note::setTopics(const QStringList &topics) { assign(m_topics, topics, &Note::topicsChanged); }
+void Note::setTopics(const QStringList &topics)
+{
+    assign(m_topics, topics, &Note::topicsChanged);
+}
 
 void Note::setDetectedLanguage(const std::optional<QString> &language)
 {
@@ -302,7 +307,10 @@ QVariantMap Note::speakerNamesVariant() const
     return map;
 }
 
-QVariant Note::summaryVariant() const { return m_summary ? QVariant(*m_summary) : QVariant(); }
+QVariant Note::summaryVariant() const
+{
+    return m_summary ? QVariant(*m_summary) : QVariant();
+}
 
 QVariant Note::detectedLanguageVariant() const
 {

@@ -1,12 +1,11 @@
 #include "PulseConnection.h"
+#include "PlatformLog.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <pulse/pulseaudio.h>
-
-Q_LOGGING_CATEGORY(lcPulse, "com.zelkor.quimbly.pulse")
 
 namespace {
 
@@ -261,7 +260,7 @@ bool PulseConnection::connectToServer()
     if (!connected) {
         if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(raw)))
             m_error = fromC(pa_strerror(pa_context_errno(raw)));
-        qCDebug(lcPulse) << "sound server unreachable:" << m_error;
+        qCDebug(lcPlatform) << "sound server unreachable:" << m_error;
         return false;
     }
     m_context = std::move(context);
@@ -332,7 +331,7 @@ bool PulseConnection::waitUntil(const std::function<bool()> &done)
     if (!finished) {
         m_error = QCoreApplication::translate("PulseConnection", "The sound server did not answer in time (%1 s).")
                       .arg(double(m_requestTimeout.count()) / 1000.0);
-        qCWarning(lcPulse) << "the sound server did not answer within" << m_requestTimeout.count() << "ms";
+        qCWarning(lcPlatform) << "the sound server did not answer within" << m_requestTimeout.count() << "ms";
     }
     return finished;
 }

@@ -1,4 +1,5 @@
 #include "SecretStore.h"
+#include "PlatformLog.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,8 +13,6 @@
 #include <coroutine>
 #include <memory>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcSecretStore, "com.zelkor.quimbly.secretstore")
 
 namespace SecretStore {
 namespace {
@@ -85,8 +84,8 @@ Result resultOf(const QKeychain::Job &job, const char *operation, const QString 
         return { Status::notFound, {} };
     default:
         // The error text describes the store, never the secret.
-        qCWarning(lcSecretStore) << operation << "failed for account" << account << "in" << job.service() << ":"
-                                 << job.errorString();
+        qCWarning(lcPlatform) << operation << "failed for account" << account << "in" << job.service() << ":"
+                              << job.errorString();
         return { Status::unavailable, job.errorString() };
     }
 }
@@ -133,7 +132,7 @@ QCoro::Task<bool> lockedItemExists(QString service, QString account)
 
 Result lockedKeyring(const char *operation, const QString &account)
 {
-    qCWarning(lcSecretStore) << operation << "failed for account" << account << ": the keyring is locked";
+    qCWarning(lcPlatform) << operation << "failed for account" << account << ": the keyring is locked";
     return { Status::unavailable, QStringLiteral("the keyring that holds it is locked.") };
 }
 

@@ -1,4 +1,5 @@
 #include "SoundPlayer.h"
+#include "PlatformLog.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcSound, "com.zelkor.quimbly.sound")
 
 namespace {
 
@@ -102,7 +101,7 @@ bool SoundPlayer::play(const QString &eventId, double volume)
 {
     m_error.clear();
     if (!ensureOpen()) {
-        qCDebug(lcSound) << "no sound server for" << eventId << ":" << m_error;
+        qCDebug(lcPlatform) << "no sound server for" << eventId << ":" << m_error;
         return false;
     }
 
@@ -126,7 +125,7 @@ bool SoundPlayer::play(const QString &eventId, double volume)
         // The callback is not called for a play that did not start.
         delete pending;
         m_error = describe(code);
-        qCDebug(lcSound) << "sound" << eventId << "not played:" << m_error;
+        qCDebug(lcPlatform) << "sound" << eventId << "not played:" << m_error;
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "DesktopColorScheme.h"
+#include "ScreensLog.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
@@ -10,8 +11,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
-
-Q_LOGGING_CATEGORY(lcColorScheme, "com.zelkor.quimbly.appearance")
 
 namespace {
 /** The portal wraps the value once more than the signature says (a variant inside the variant). */
@@ -46,7 +45,7 @@ DesktopColorScheme::DesktopColorScheme(QObject *parent)
     if (!bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
             QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
             SLOT(onSettingChanged(QString, QString, QDBusVariant))))
-        qCWarning(lcColorScheme) << "cannot follow the desktop's colour scheme:" << bus.lastError().message();
+        qCWarning(lcScreens) << "cannot follow the desktop's colour scheme:" << bus.lastError().message();
     refresh();
 }
 
@@ -80,7 +79,7 @@ void DesktopColorScheme::refresh()
         const QDBusPendingReply<QDBusVariant> reply = *call;
         if (reply.isError()) {
             // No portal, or one without the appearance setting: the platform theme decides.
-            qCDebug(lcColorScheme) << "desktop portal gave no colour scheme:" << reply.error().message();
+            qCDebug(lcScreens) << "desktop portal gave no colour scheme:" << reply.error().message();
             setPortalPreference(PortalPreference::unknown);
         } else {
             setPortalPreference(preferenceOf(reply.value().variant()));

@@ -1,4 +1,5 @@
 #include "NoteSearchIndex.h"
+#include "ScreensLog.h"
 
 #include "ModelContext.h"
 
@@ -6,8 +7,6 @@
 #include <QLoggingCategory>
 #include <cstring>
 #include <sqlite3.h>
-
-Q_LOGGING_CATEGORY(lcSearch, "com.zelkor.quimbly.search")
 
 NoteSearchIndex::NoteSearchIndex(ModelContext *context, QObject *parent)
     : QObject(parent)
@@ -34,7 +33,7 @@ QHash<QUuid, QByteArray> NoteSearchIndex::readStore(const QString &filePath)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(filePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
-        qCWarning(lcSearch) << "cannot read the store for search:" << sqlite3_errmsg(db);
+        qCWarning(lcScreens) << "cannot read the store for search:" << sqlite3_errmsg(db);
         sqlite3_close(db);
         return texts;
     }
@@ -47,7 +46,7 @@ QHash<QUuid, QByteArray> NoteSearchIndex::readStore(const QString &filePath)
                 lowered(QString::fromUtf8(text, sqlite3_column_bytes(statement, 1))));
         }
     } else {
-        qCWarning(lcSearch) << "cannot read the store for search:" << sqlite3_errmsg(db);
+        qCWarning(lcScreens) << "cannot read the store for search:" << sqlite3_errmsg(db);
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);

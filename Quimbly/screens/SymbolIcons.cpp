@@ -1,4 +1,5 @@
 #include "SymbolIcons.h"
+#include "ScreensLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,8 +7,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcSymbols, "com.zelkor.quimbly.symbols")
 
 namespace {
 SymbolIcons::Source theme(const char *name)
@@ -97,7 +96,7 @@ QImage render(const QString &symbol, const QSize &size, const QColor &tint)
     image.fill(Qt::transparent);
     const auto shape = icon(symbol);
     if (shape.isNull()) {
-        qCWarning(lcSymbols) << "no icon for symbol" << symbol;
+        qCWarning(lcScreens) << "no icon for symbol" << symbol;
         return image;
     }
     QPainter painter(&image);

@@ -1,4 +1,5 @@
 #include "RecordingViewModel.h"
+#include "SessionLog.h"
 
 #include "AIPreferences.h"
 #include "AIService.h"
@@ -11,8 +12,6 @@
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QUuid>
-
-Q_LOGGING_CATEGORY(lcRecording, "com.zelkor.quimbly.recording")
 
 namespace {
 
@@ -38,7 +37,7 @@ RecordingViewModel::RecordingViewModel(RecordingTranscriber *transcriber, QObjec
     }
 
     connect(transcriber, &RecordingTranscriber::errorOccurred, this, [this](const QString &message) {
-        qCWarning(lcRecording).noquote() << message;
+        qCWarning(lcSession).noquote() << message;
         setLastError(message);
         Q_EMIT errorOccurred(message);
     });
@@ -125,7 +124,7 @@ QCoro::Task<Note *> RecordingViewModel::finish(ModelContext &context)
     store->insert(note);
     QString error;
     if (!store->save(&error))
-        qCWarning(lcRecording) << "saving the new note failed; the next save writes it:" << error;
+        qCWarning(lcSession) << "saving the new note failed; the next save writes it:" << error;
 
     enrichInBackground(note);
 

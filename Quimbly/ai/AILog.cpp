@@ -1,0 +1,3 @@
+#include "AILog.h"
+
+Q_LOGGING_CATEGORY(lcAI, "com.zelkor.quimbly.ai")
