@@ -193,9 +193,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Manager manager(config);
+    DiarizationPipeline pipeline(config);
     try {
-        manager.initialize(prepareModels());
+        pipeline.initialize(prepareSpectralTables());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: cannot prepare the engine: %s\n", e.what());
         return 1;
@@ -217,7 +217,7 @@ int main(int argc, char **argv)
             const double seconds = double(samples.size()) / 16000;
             const auto started = std::chrono::steady_clock::now();
             const double cpuStarted = threadCpuSeconds();
-            const auto result = manager.performCompleteDiarization(samples, 16000);
+            const auto result = pipeline.performCompleteDiarization(samples, 16000);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             cpuSeconds += threadCpuSeconds() - cpuStarted;
             std::vector<eval::Turn> hypothesis;

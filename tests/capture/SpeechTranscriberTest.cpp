@@ -79,7 +79,7 @@ public:
         : m_runs(std::move(runs))
     {
     }
-    std::shared_ptr<Models> downloadModels() override { return std::make_shared<Models>(); }
+    std::shared_ptr<Models> prepareModels() override { return std::make_shared<Models>(); }
     std::unique_ptr<Manager> createManager(std::shared_ptr<Models>) override
     {
         return std::make_unique<TestManager>(m_runs);

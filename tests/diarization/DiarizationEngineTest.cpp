@@ -44,9 +44,9 @@ private Q_SLOTS:
         conversation.samples.resize(std::size_t((time + 0.5) * 16000), 0.0f);
 
         // WHEN the engine diarizes it
-        Manager manager(defaultConfig());
-        manager.initialize(prepareModels());
-        const auto result = manager.performCompleteDiarization(conversation.samples, 16000);
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result = pipeline.performCompleteDiarization(conversation.samples, 16000);
 
         // THEN it finds two voices, and each reference turn is (almost) all one id, the two voices apart
         QCOMPARE(result.speakerCount, 2);
@@ -72,22 +72,22 @@ private Q_SLOTS:
 
         // AND a resampled copy of the same audio gives the same answer
         const auto at44k = resample(conversation.samples, 16000, 44100);
-        QCOMPARE(manager.performCompleteDiarization(at44k, 44100).speakerCount, 2);
+        QCOMPARE(pipeline.performCompleteDiarization(at44k, 44100).speakerCount, 2);
     }
 
     void badInput()
     {
-        Manager uninitialised;
+        DiarizationPipeline uninitialised;
         const std::vector<float> second(16000, 0.0f);
         QVERIFY_THROWS_EXCEPTION(Error, (void)uninitialised.performCompleteDiarization(second, 16000));
-        Manager manager;
-        manager.initialize(prepareModels());
-        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(second, 0));
+        DiarizationPipeline pipeline;
+        pipeline.initialize(prepareSpectralTables());
+        QVERIFY_THROWS_EXCEPTION(Error, (void)pipeline.performCompleteDiarization(second, 0));
         std::vector<float> broken(16000 * 4, 0.1f);
         broken[100] = std::numeric_limits<float>::quiet_NaN();
-        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(broken, 16000));
-        QVERIFY(manager.performCompleteDiarization(std::vector<float>(16000 * 4, 0.0f), 16000).segments.empty());
-        QVERIFY(manager.performCompleteDiarization(std::vector<float>(), 16000).segments.empty());
+        QVERIFY_THROWS_EXCEPTION(Error, (void)pipeline.performCompleteDiarization(broken, 16000));
+        QVERIFY(pipeline.performCompleteDiarization(std::vector<float>(16000 * 4, 0.0f), 16000).segments.empty());
+        QVERIFY(pipeline.performCompleteDiarization(std::vector<float>(), 16000).segments.empty());
     }
 
     void score_data()
