@@ -160,6 +160,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "clusterPenalty", &Config::clusterPenalty },
         { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
         { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "heldOutMergeDistance", &Config::heldOutMergeDistance },
+        { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
         { "relevanceFactor", &Config::relevanceFactor },
         { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },

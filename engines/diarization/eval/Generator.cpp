@@ -385,6 +385,20 @@ Audio synthesise(const std::string &voice, int pitch, int speed, const std::stri
     return audio;
 }
 
+void addNoiseBed(Audio &audio, NoiseBed bed, double dbfs, std::uint64_t seed)
+{
+    if (audio.samples.empty())
+        return;
+    Random random(seed * 0x9E3779B97F4A7C15ULL + 4242);
+    const std::size_t count = audio.samples.size();
+    const std::vector<float> noise = bed == NoiseBed::Pink ? pinkNoise(random, count)
+        : bed == NoiseBed::Brown                           ? brownNoise(random, count)
+                                                           : babble(random, count, audio.sampleRate, languages()[0]);
+    const double scale = std::pow(10.0, dbfs / 20) / std::max(rms(noise), 1e-12);
+    for (std::size_t i = 0; i < count; ++i)
+        audio.samples[i] += float(scale * noise[i]);
+}
+
 Conversation generateConversation(std::uint64_t seed, const ConversationOptions &options)
 {
     if (options.varied)

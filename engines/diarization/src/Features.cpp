@@ -29,6 +29,11 @@ void fft(const SpectralTables &tables, std::vector<std::complex<float>> &data)
     }
 }
 
+// Speech activity is judged on the energy between 300 Hz and 3.4 kHz, where speech carries most of its energy and
+// a rumbling (brown) noise bed almost none.
+constexpr int bandFirstBin = 300 * SpectralTables::fftSize / SpectralTables::sampleRate;
+constexpr int bandLastBin = 3400 * SpectralTables::fftSize / SpectralTables::sampleRate;
+
 constexpr int decimation = 4; // pitch is tracked at 4 kHz
 constexpr int pitchRate = SpectralTables::sampleRate / decimation;
 constexpr int pitchWindow = pitchRate * 40 / 1000; // 40 ms
@@ -156,15 +161,12 @@ Features computeFeatures(const SpectralTables &tables, std::span<const float> sa
         for (int i = 0; i < SpectralTables::frameLength; ++i)
             mean += x[i];
         mean /= SpectralTables::frameLength;
-        double energy = 0;
         float previous = x[0] - float(mean);
         for (int i = 0; i < SpectralTables::frameLength; ++i) {
             const float v = x[i] - float(mean);
-            energy += double(v) * v;
             frame[i] = (v - 0.97f * previous) * tables.window[i];
             previous = v;
         }
-        features.energyDb[f] = float(10 * std::log10(energy / SpectralTables::frameLength + 1e-12));
 
         std::fill(spectrum.begin(), spectrum.end(), std::complex<float>());
         for (int i = 0; i < SpectralTables::frameLength; ++i)
@@ -172,6 +174,10 @@ Features computeFeatures(const SpectralTables &tables, std::span<const float> sa
         fft(tables, spectrum);
         for (int k = 0; k <= SpectralTables::fftSize / 2; ++k)
             power[k] = std::norm(spectrum[k]);
+        double band = 0;
+        for (int k = bandFirstBin; k <= bandLastBin; ++k)
+            band += power[k];
+        features.energyDb[f] = float(10 * std::log10(band / SpectralTables::frameLength + 1e-12));
         for (int m = 0; m < SpectralTables::melBands; ++m) {
             const auto &filter = tables.melFilters[m];
             float sum = 0;

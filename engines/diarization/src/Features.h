@@ -8,9 +8,10 @@
 namespace diarization {
 
 /**
- * Per-frame analysis of a whole recording, frames every 10 ms: log energy, and a feature vector of the
- * cepstra followed by the log pitch (interpolated through unvoiced frames, since a speaker's pitch range
- * is one of the clearest marks of the voice).
+ * Per-frame analysis of a whole recording, frames every 10 ms: log energy between 300 Hz and 3.4 kHz (where
+ * speech is strong and a rumbling noise bed weak), and a feature vector of the cepstra followed by the log
+ * pitch (interpolated through unvoiced frames, since a speaker's pitch range is one of the clearest marks of
+ * the voice).
  */
 struct Features {
     static constexpr int dimension = SpectralTables::cepstra + 1;

@@ -34,9 +34,10 @@ struct SpectralTables;
 
 /** Tunable parameters; defaultConfig() is what the application uses. */
 struct Config {
-    // Speech activity: a frame is speech when its energy is above floor + ratio * (level - floor),
-    // floor and level being low and high percentiles of the recording's frame energies.
-    double speechThresholdRatio = 0.3;
+    // Speech activity: a frame is speech when its energy between 300 Hz and 3.4 kHz is above
+    // floor + ratio * (level - floor), floor and level being low and high percentiles of the recording's
+    // frame energies. The ratio keeps a bed of voices far below the speakers (babble) out of the speech.
+    double speechThresholdRatio = 0.42;
     double minimumSpeechThresholdDb = 8.0; ///< the threshold is at least this far above the floor
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
@@ -67,6 +68,12 @@ struct Config {
 
     /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
     double speakerMergeDistance = 0;
+    /// When positive, speakers whose held-out distance (per frame, models trained on half of each one's speech
+    /// and scored on the other half) is below this are merged after resegmentation, closest pair first.
+    double heldOutMergeDistance = 3;
+    /// When positive, two speakers that take over from each other within unbroken speech more often than this
+    /// (per minute of their speech together) are one voice split by its sounds, and are merged.
+    double interleavedSwitchesPerMinute = 15;
 
     // Resegmentation.
     int mixtureComponents = 12;

@@ -107,6 +107,16 @@ struct ConversationOptions {
  */
 [[nodiscard]] Conversation generateConversation(std::uint64_t seed, const ConversationOptions &options = {});
 
+/** Background noise laid under a whole recording. */
+enum class NoiseBed {
+    Pink,
+    Brown,
+    Babble, ///< several synthetic voices, none of them a speaker of the recording, talking at once
+};
+
+/** Adds a noise bed at `dbfs` (RMS, dB below full scale), the same for the same seed. */
+void addNoiseBed(Audio &audio, NoiseBed bed, double dbfs, std::uint64_t seed);
+
 /** Synthesises one utterance; each turn's audio is trimmed of leading and trailing silence. */
 [[nodiscard]] Audio synthesise(const std::string &voice, int pitch, int speed, const std::string &text);
 
