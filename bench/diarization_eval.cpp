@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,6 +129,31 @@ std::vector<Item> folderSet(const fs::path &folder)
     }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.name < b.name; });
     return items;
+}
+
+/** A field of /proc/self/status in MB (VmRSS, VmHWM), or 0 when it cannot be read. */
+double statusMegabytes(const char *field)
+{
+    std::FILE *file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return 0;
+    char line[256];
+    double kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kb = std::atof(line + length + 1);
+    std::fclose(file);
+    return kb / 1024;
+}
+
+/** Resets the peak resident size (VmHWM) to the current one, so the peak of one step can be read. */
+void resetPeakMemory()
+{
+    if (std::FILE *file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
 }
 
 double threadCpuSeconds()
@@ -278,6 +304,7 @@ int main(int argc, char **argv)
     double audioSeconds = 0, processingSeconds = 0, cpuSeconds = 0;
     int failures = 0;
     int monologues = 0, monologuesAsOne = 0, groups = 0, groupsExact = 0;
+    double enginePeak = 0;
     std::printf("%-16s %8s %7s %8s %7s %7s %7s %8s\n", "conversation", "seconds", "spk r/h", "DER%", "miss%", "fa%",
         "conf%", "RTF");
     for (const auto &item : items) {
@@ -289,11 +316,15 @@ int main(int argc, char **argv)
                                                                    : resample(audio.samples, audio.sampleRate, 16000);
             audio.samples = {}; // only the 16 kHz copy is needed from here on
             const double seconds = double(samples.size()) / 16000;
+            // The engine's own memory: its peak while it runs, above what the process held before (the audio).
+            const double residentBefore = statusMegabytes("VmRSS");
+            resetPeakMemory();
             const auto started = std::chrono::steady_clock::now();
             const double cpuStarted = threadCpuSeconds();
             const auto result = pipeline.performCompleteDiarization(samples, 16000);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             cpuSeconds += threadCpuSeconds() - cpuStarted;
+            enginePeak = std::max(enginePeak, statusMegabytes("VmHWM") - residentBefore);
             std::vector<eval::Turn> hypothesis;
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });
@@ -328,8 +359,10 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     double load[3] = {};
     getloadavg(load, 3);
-    std::printf("cpu RTF %.4f, peak memory %.0f MB, load average %.2f %.2f %.2f\n",
-        audioSeconds > 0 ? cpuSeconds / audioSeconds : 0.0, double(usage.ru_maxrss) / 1024, load[0], load[1], load[2]);
+    std::printf("cpu RTF %.4f, peak memory %.0f MB (the engine's own at most %.0f MB above its input), load average "
+                "%.2f %.2f %.2f\n",
+        audioSeconds > 0 ? cpuSeconds / audioSeconds : 0.0, double(usage.ru_maxrss) / 1024, enginePeak, load[0],
+        load[1], load[2]);
     std::printf("total: %.1f s of audio, %.1f s scored speech, missed %.2f%%, false alarm %.2f%%, confusion %.2f%%%s\n",
         audioSeconds, total.scoredSpeech, 100 * total.missed / scored, 100 * total.falseAlarm / scored,
         100 * total.confusion / scored, failures ? ", some conversations failed" : "");
