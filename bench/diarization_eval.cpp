@@ -1,12 +1,18 @@
 // Measures the diarization engine. Without arguments it scores a cached set of synthetic conversations
 // (generated with espeak-ng on first use); given a folder it scores every <name>.wav there against
-// <name>.rttm. Prints DER and real-time factor per conversation and, last, one overall line.
+// <name>.rttm. Prints DER and real-time factor per conversation and, last, the overall figures.
 //
-// --seed picks another synthetic set (cached in its own folder), so parameters tuned on the default set
-// can be checked on conversations they were never tuned on. Seed 0 is the default set. --speakers fixes
-// the number of voices per conversation (1 gives monologues), again cached in a folder of its own.
+// --seed picks another synthetic set (cached in its own folder), so parameters tuned on one set can be
+// checked on conversations they were never tuned on. Seed 0 is the default set. --speakers fixes the
+// number of voices per conversation (1 gives monologues), again cached in a folder of its own.
 //
-//   diarization_eval [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]
+// --wide builds the harder set instead: 40 conversations of 2 to 5 speakers (some groups of close voices
+// of one language and gender) and 50 monologues, every voice variant at any pitch and speed, several
+// languages, noise beds, overlaps and long silences. --seconds fixes the length of every conversation
+// (e.g. one hour, to measure time and memory on a long recording).
+//
+//   diarization_eval [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR]
+//                    [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
@@ -15,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,24 +46,71 @@ std::uint64_t conversationSeed(std::uint64_t setSeed, int index)
     return setSeed == 0 ? std::uint64_t(index) : setSeed * 1000003ULL + std::uint64_t(index);
 }
 
-std::vector<Item> syntheticSet(
-    const fs::path &folder, std::uint64_t setSeed, int count, const eval::ConversationOptions &options)
+/** One conversation of a synthetic set: its file name, its seed and how it is made. */
+struct Recipe {
+    std::string name;
+    std::uint64_t seed;
+    eval::ConversationOptions options;
+};
+
+std::vector<Item> syntheticSet(const fs::path &folder, const std::vector<Recipe> &recipes)
 {
     fs::create_directories(folder);
     std::vector<Item> items;
-    for (int index = 1; index <= count; ++index) {
-        char name[32];
-        std::snprintf(name, sizeof name, "conv%02d", index);
-        Item item { name, folder / (std::string(name) + ".wav"), folder / (std::string(name) + ".rttm") };
+    for (const auto &recipe : recipes) {
+        Item item { recipe.name, folder / (recipe.name + ".wav"), folder / (recipe.name + ".rttm") };
         if (!fs::exists(item.wav) || !fs::exists(item.rttm)) {
-            std::fprintf(stderr, "generating %s\n", name);
-            const auto conversation = eval::generateConversation(conversationSeed(setSeed, index), options);
-            eval::writeWav(item.wav, conversation.audio);
-            eval::writeRttm(item.rttm, name, conversation.turns);
+            std::fprintf(stderr, "generating %s\n", recipe.name.c_str());
+            const auto conversation = eval::generateConversation(recipe.seed, recipe.options);
+            // Written under a temporary name first, so an interrupted run leaves no half-written conversation.
+            const auto partial = folder / (recipe.name + ".partial.wav");
+            eval::writeWav(partial, conversation.audio);
+            eval::writeRttm(item.rttm, recipe.name, conversation.turns);
+            fs::rename(partial, item.wav);
         }
         items.push_back(item);
     }
     return items;
+}
+
+std::string numbered(const char *prefix, int index)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d", prefix, index);
+    return name;
+}
+
+std::vector<Recipe> plainRecipes(std::uint64_t setSeed, int count, const eval::ConversationOptions &options)
+{
+    std::vector<Recipe> recipes;
+    for (int index = 1; index <= count; ++index)
+        recipes.push_back({ numbered("conv", index), conversationSeed(setSeed, index), options });
+    return recipes;
+}
+
+/** The harder set: `groups` conversations of several speakers, then a quarter more monologues. */
+std::vector<Recipe> wideRecipes(std::uint64_t setSeed, int groups, double fixedSeconds)
+{
+    std::vector<Recipe> recipes;
+    eval::ConversationOptions group;
+    group.varied = true;
+    group.minimumSpeakers = 2;
+    group.maximumSpeakers = 5;
+    group.minimumSeconds = 120;
+    group.maximumSeconds = 420;
+    eval::ConversationOptions monologue = group;
+    monologue.minimumSpeakers = monologue.maximumSpeakers = 1;
+    monologue.minimumSeconds = 60;
+    monologue.maximumSeconds = 480;
+    if (fixedSeconds > 0)
+        for (auto *o : { &group, &monologue })
+            o->minimumSeconds = o->maximumSeconds = fixedSeconds;
+    const int monologues = std::max(1, groups * 5 / 4);
+    for (int index = 1; index <= groups; ++index)
+        recipes.push_back({ numbered("conv", index), conversationSeed(setSeed, index), group });
+    for (int index = 1; index <= monologues; ++index)
+        recipes.push_back({ numbered("mono", index), conversationSeed(setSeed, 500 + index), monologue });
+    return recipes;
 }
 
 std::vector<Item> folderSet(const fs::path &folder)
@@ -75,6 +129,31 @@ std::vector<Item> folderSet(const fs::path &folder)
     }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.name < b.name; });
     return items;
+}
+
+/** A field of /proc/self/status in MB (VmRSS, VmHWM), or 0 when it cannot be read. */
+double statusMegabytes(const char *field)
+{
+    std::FILE *file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return 0;
+    char line[256];
+    double kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kb = std::atof(line + length + 1);
+    std::fclose(file);
+    return kb / 1024;
+}
+
+/** Resets the peak resident size (VmHWM) to the current one, so the peak of one step can be read. */
+void resetPeakMemory()
+{
+    if (std::FILE *file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
 }
 
 double threadCpuSeconds()
@@ -107,6 +186,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "clusterPenalty", &Config::clusterPenalty },
         { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
         { "speakerMergeDistance", &Config::speakerMergeDistance },
+        { "heldOutMergeDistance", &Config::heldOutMergeDistance },
+        { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
         { "relevanceFactor", &Config::relevanceFactor },
         { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
@@ -143,7 +224,9 @@ bool setParameter(Config &config, const std::string &assignment)
 
 int main(int argc, char **argv)
 {
-    int count = 20;
+    int count = 0;
+    bool wide = false;
+    double fixedSeconds = 0;
     std::uint64_t setSeed = 0;
     eval::ConversationOptions options;
     int speakers = 0;
@@ -158,6 +241,10 @@ int main(int argc, char **argv)
             setSeed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--speakers" && i + 1 < argc)
             speakers = std::clamp(std::atoi(argv[++i]), 1, 8);
+        else if (a == "--wide")
+            wide = true;
+        else if (a == "--seconds" && i + 1 < argc)
+            fixedSeconds = std::max(5.0, std::atof(argv[++i]));
         else if (a == "--set" && i + 1 < argc)
             set = argv[++i];
         else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
@@ -166,7 +253,8 @@ int main(int argc, char **argv)
             folder = a;
         else {
             std::fprintf(stderr,
-                "usage: %s [--seed S] [--speakers K] [--count N] [--set DIR] [--param NAME=VALUE]... [FOLDER]\n",
+                "usage: %s [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] "
+                "[--param NAME=VALUE]... [FOLDER]\n",
                 argv[0]);
             return 2;
         }
@@ -174,16 +262,27 @@ int main(int argc, char **argv)
 
     if (set.empty()) {
         set = DIARIZATION_SET_DIR;
+        if (wide)
+            set += "-wide";
         if (setSeed != 0)
             set += "-seed" + std::to_string(setSeed);
         if (speakers > 0)
             set += "-speakers" + std::to_string(speakers);
+        if (fixedSeconds > 0)
+            set += "-seconds" + std::to_string(int(fixedSeconds));
     }
     if (speakers > 0)
         options.minimumSpeakers = options.maximumSpeakers = speakers;
+    if (fixedSeconds > 0)
+        options.minimumSeconds = options.maximumSeconds = fixedSeconds;
     std::vector<Item> items;
     try {
-        items = folder.empty() ? syntheticSet(set, setSeed, count, options) : folderSet(folder);
+        if (!folder.empty())
+            items = folderSet(folder);
+        else if (wide)
+            items = syntheticSet(set, wideRecipes(setSeed, count > 0 ? count : 40, fixedSeconds));
+        else
+            items = syntheticSet(set, plainRecipes(setSeed, count > 0 ? count : 20, options));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
@@ -193,9 +292,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Manager manager(config);
+    DiarizationPipeline pipeline(config);
     try {
-        manager.initialize(prepareModels());
+        pipeline.initialize(prepareSpectralTables());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: cannot prepare the engine: %s\n", e.what());
         return 1;
@@ -204,6 +303,8 @@ int main(int argc, char **argv)
     eval::Score total;
     double audioSeconds = 0, processingSeconds = 0, cpuSeconds = 0;
     int failures = 0;
+    int monologues = 0, monologuesAsOne = 0, groups = 0, groupsExact = 0;
+    double enginePeak = 0;
     std::printf("%-16s %8s %7s %8s %7s %7s %7s %8s\n", "conversation", "seconds", "spk r/h", "DER%", "miss%", "fa%",
         "conf%", "RTF");
     for (const auto &item : items) {
@@ -215,11 +316,15 @@ int main(int argc, char **argv)
                                                                    : resample(audio.samples, audio.sampleRate, 16000);
             audio.samples = {}; // only the 16 kHz copy is needed from here on
             const double seconds = double(samples.size()) / 16000;
+            // The engine's own memory: its peak while it runs, above what the process held before (the audio).
+            const double residentBefore = statusMegabytes("VmRSS");
+            resetPeakMemory();
             const auto started = std::chrono::steady_clock::now();
             const double cpuStarted = threadCpuSeconds();
-            const auto result = manager.performCompleteDiarization(samples, 16000);
+            const auto result = pipeline.performCompleteDiarization(samples, 16000);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             cpuSeconds += threadCpuSeconds() - cpuStarted;
+            enginePeak = std::max(enginePeak, statusMegabytes("VmHWM") - residentBefore);
             std::vector<eval::Turn> hypothesis;
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });
@@ -234,6 +339,13 @@ int main(int argc, char **argv)
                 100 * score.falseAlarm / scored, 100 * score.confusion / scored, elapsed / seconds);
             std::fflush(stdout);
             total += score;
+            if (speakers.size() == 1) {
+                ++monologues;
+                monologuesAsOne += result.speakerCount == 1;
+            } else if (speakers.size() > 1) {
+                ++groups;
+                groupsExact += result.speakerCount == int(speakers.size());
+            }
             audioSeconds += seconds;
             processingSeconds += elapsed;
         } catch (const std::exception &e) {
@@ -247,11 +359,19 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     double load[3] = {};
     getloadavg(load, 3);
-    std::printf("cpu RTF %.4f, peak memory %.0f MB, load average %.2f %.2f %.2f\n",
-        audioSeconds > 0 ? cpuSeconds / audioSeconds : 0.0, double(usage.ru_maxrss) / 1024, load[0], load[1], load[2]);
+    std::printf("cpu RTF %.4f, peak memory %.0f MB (the engine's own at most %.0f MB above its input), load average "
+                "%.2f %.2f %.2f\n",
+        audioSeconds > 0 ? cpuSeconds / audioSeconds : 0.0, double(usage.ru_maxrss) / 1024, enginePeak, load[0],
+        load[1], load[2]);
     std::printf("total: %.1f s of audio, %.1f s scored speech, missed %.2f%%, false alarm %.2f%%, confusion %.2f%%%s\n",
         audioSeconds, total.scoredSpeech, 100 * total.missed / scored, 100 * total.falseAlarm / scored,
         100 * total.confusion / scored, failures ? ", some conversations failed" : "");
+    if (monologues > 0)
+        std::printf("monologues as one speaker: %d of %d (%.1f%%)\n", monologuesAsOne, monologues,
+            100.0 * monologuesAsOne / monologues);
+    if (groups > 0)
+        std::printf("exact speaker count with several speakers: %d of %d (%.1f%%)\n", groupsExact, groups,
+            100.0 * groupsExact / groups);
     std::printf("overall DER %.2f%% RTF %.4f\n", 100 * total.errorRate(),
         audioSeconds > 0 ? processingSeconds / audioSeconds : 0.0);
     return failures ? 1 : 0;

@@ -35,8 +35,11 @@ public:
     };
 
     virtual ~DiarizationEngine() = default;
-    /** Downloads (or finds already downloaded) the models with the engine's defaults; throws on failure. */
-    virtual std::shared_ptr<Models> downloadModels() = 0;
+    /**
+     * Prepares the models with the engine's defaults (an engine that fetches them downloads them here, or finds
+     * them already downloaded); throws on failure.
+     */
+    virtual std::shared_ptr<Models> prepareModels() = 0;
     /** A manager with the default configuration, initialised with the models; does not fail. */
     virtual std::unique_ptr<Manager> createManager(std::shared_ptr<Models> models) = 0;
 };

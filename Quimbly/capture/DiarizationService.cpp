@@ -73,7 +73,7 @@ DiarizationEngine::Manager *DiarizationService::ensureReady()
         return nullptr;
     std::shared_ptr<DiarizationEngine::Models> models;
     try {
-        models = m_engine->downloadModels();
+        models = m_engine->prepareModels();
     } catch (const std::exception &e) {
         m_loadFailed = true;
         m_loadError = QCoreApplication::translate("DiarizationService", "The speaker models could not be loaded (%1).")

@@ -4,27 +4,28 @@
 
 namespace {
 
+/** The built-in engine's only "models" are its analysis tables, made in memory. */
 class LocalModels : public DiarizationEngine::Models {
 public:
-    explicit LocalModels(std::shared_ptr<const diarization::Models> models)
-        : models(std::move(models))
+    explicit LocalModels(std::shared_ptr<const diarization::SpectralTables> tables)
+        : tables(std::move(tables))
     {
     }
-    std::shared_ptr<const diarization::Models> models;
+    std::shared_ptr<const diarization::SpectralTables> tables;
 };
 
 class LocalManager : public DiarizationEngine::Manager {
 public:
-    explicit LocalManager(std::shared_ptr<const diarization::Models> models)
-        : m_manager(diarization::defaultConfig())
+    explicit LocalManager(std::shared_ptr<const diarization::SpectralTables> tables)
+        : m_pipeline(diarization::defaultConfig())
     {
-        m_manager.initialize(std::move(models));
+        m_pipeline.initialize(std::move(tables));
     }
 
     QList<DiarizationEngine::TimedSegment> performCompleteDiarization(
         std::span<const float> samples, int sampleRate, double atTime) override
     {
-        const auto result = m_manager.performCompleteDiarization(samples, sampleRate, atTime);
+        const auto result = m_pipeline.performCompleteDiarization(samples, sampleRate, atTime);
         QList<DiarizationEngine::TimedSegment> segments;
         segments.reserve(qsizetype(result.segments.size()));
         for (const auto &s : result.segments)
@@ -33,18 +34,18 @@ public:
     }
 
 private:
-    diarization::Manager m_manager;
+    diarization::DiarizationPipeline m_pipeline;
 };
 
 } // namespace
 
-std::shared_ptr<DiarizationEngine::Models> LocalDiarizationEngine::downloadModels()
+std::shared_ptr<DiarizationEngine::Models> LocalDiarizationEngine::prepareModels()
 {
-    return std::make_shared<LocalModels>(diarization::prepareModels());
+    return std::make_shared<LocalModels>(diarization::prepareSpectralTables());
 }
 
 std::unique_ptr<DiarizationEngine::Manager> LocalDiarizationEngine::createManager(std::shared_ptr<Models> models)
 {
     auto local = std::dynamic_pointer_cast<LocalModels>(models);
-    return std::make_unique<LocalManager>(local ? local->models : diarization::prepareModels());
+    return std::make_unique<LocalManager>(local ? local->tables : diarization::prepareSpectralTables());
 }

@@ -11,7 +11,7 @@ namespace {
 
 /** What the fake engine was asked, shared with the test after the service takes the engine. */
 struct EngineLog {
-    int downloads = 0;
+    int preparations = 0;
     int managers = 0;
     int runs = 0;
     int lastSampleRate = 0;
@@ -21,18 +21,18 @@ struct EngineLog {
 class FakeEngine : public DiarizationEngine {
 public:
     FakeEngine(
-        std::shared_ptr<EngineLog> log, QList<TimedSegment> segments, bool downloadFails = false, bool runFails = false)
+        std::shared_ptr<EngineLog> log, QList<TimedSegment> segments, bool prepareFails = false, bool runFails = false)
         : m_log(std::move(log))
         , m_segments(std::move(segments))
-        , m_downloadFails(downloadFails)
+        , m_prepareFails(prepareFails)
         , m_runFails(runFails)
     {
     }
 
-    std::shared_ptr<Models> downloadModels() override
+    std::shared_ptr<Models> prepareModels() override
     {
-        ++m_log->downloads;
-        if (m_downloadFails)
+        ++m_log->preparations;
+        if (m_prepareFails)
             throw std::runtime_error("the network is unreachable");
         return std::make_shared<Models>();
     }
@@ -66,7 +66,7 @@ private:
 
     std::shared_ptr<EngineLog> m_log;
     QList<TimedSegment> m_segments;
-    bool m_downloadFails;
+    bool m_prepareFails;
     bool m_runFails;
 };
 
@@ -98,7 +98,7 @@ private Q_SLOTS:
             std::make_unique<FakeEngine>(log, QList<DiarizationEngine::TimedSegment> { { "S1", 0.0f, 1.5f } }));
         const auto turns = QCoro::waitFor(service.diarize(seconds(duration), 16000));
         QCOMPARE(turns.isEmpty(), !diarized);
-        QCOMPARE(log->downloads, diarized ? 1 : 0);
+        QCOMPARE(log->preparations, diarized ? 1 : 0);
         QCOMPARE(log->runs, diarized ? 1 : 0);
         if (diarized)
             QCOMPARE(log->lastSampleRate, 16000);
@@ -133,12 +133,12 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtCriticalMsg, "Falha ao carregar modelos de diarização: the network is unreachable");
         QVERIFY(QCoro::waitFor(service.diarize(seconds(4), 16000)).isEmpty());
         QVERIFY(service.loadFailed());
-        QCOMPARE(log->downloads, 1);
+        QCOMPARE(log->preparations, 1);
 
-        // The next recording gets no turns, without another download and without a log line.
+        // The next recording gets no turns, without preparing the models again and without a log line.
         QVERIFY(QCoro::waitFor(service.diarize(seconds(10), 16000)).isEmpty());
         QVERIFY(service.loadFailed());
-        QCOMPARE(log->downloads, 1);
+        QCOMPARE(log->preparations, 1);
         QCOMPARE(log->managers, 0);
         QCOMPARE(log->runs, 0);
     }
@@ -153,14 +153,14 @@ private Q_SLOTS:
             QVERIFY(QCoro::waitFor(service.diarize(seconds(4), 16000)).isEmpty());
         }
         QVERIFY(!service.loadFailed());
-        QCOMPARE(log->downloads, 1);
+        QCOMPARE(log->preparations, 1);
         QCOMPARE(log->managers, 1);
         QCOMPARE(log->runs, 2);
     }
 
     void realEngineOnSilence()
     {
-        // The built-in engine needs no downloads; a silent recording has no speech and so no turns.
+        // The built-in engine downloads nothing; a silent recording has no speech and so no turns.
         DiarizationService service;
         QVERIFY(QCoro::waitFor(service.diarize(QList<float>(16000 * 5, 0.0f), 16000)).isEmpty());
         QVERIFY(!service.loadFailed());

@@ -81,7 +81,7 @@ public:
         , m_failing(std::move(failing))
     {
     }
-    std::shared_ptr<Models> downloadModels() override { return std::make_shared<Models>(); }
+    std::shared_ptr<Models> prepareModels() override { return std::make_shared<Models>(); }
     std::unique_ptr<Manager> createManager(std::shared_ptr<Models>) override
     {
         return std::make_unique<TestManager>(m_runs, m_failing);

@@ -10,6 +10,59 @@ using namespace diarization;
 using Turns = std::vector<eval::Turn>;
 Q_DECLARE_METATYPE(Turns)
 
+/** One synthetic voice: variant, pitch and speed. */
+struct Voice {
+    std::string name;
+    int pitch;
+    int speed;
+};
+using Voices = std::vector<Voice>;
+Q_DECLARE_METATYPE(Voices)
+Q_DECLARE_METATYPE(eval::NoiseBed)
+
+namespace {
+
+const char *const sentences[] = {
+    "Good morning, I wanted to talk about the budget for next quarter.",
+    "The customer feedback on the new design was really positive this month.",
+    "We should finish the report before Friday and send it to the whole team.",
+    "Honestly it is hard to estimate how long the server migration will take.",
+    "Marketing wants a bigger launch event in spring with all our users.",
+    "Let us schedule a call with the supplier, since prices went up again.",
+    "I think the release plan looks good, but we need more time for testing.",
+    "Sales grew slowly but steadily, and the contract was signed yesterday.",
+};
+
+/**
+ * The voices take turns sentence by sentence (one voice: a monologue), each sentence a little higher or
+ * lower and faster or slower than the last, as people speak, with a pause between, and a noise bed under all.
+ */
+eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed, double dbfs)
+{
+    eval::Audio audio;
+    audio.sampleRate = 16000;
+    double time = 0.5;
+    const int total = sentencesEach * int(voices.size());
+    for (int i = 0; i < total; ++i) {
+        const auto &voice = voices[std::size_t(i) % voices.size()];
+        const int wobble = (i * 7) % 5 - 2;
+        const auto utterance = eval::synthesise(voice.name, voice.pitch + wobble, voice.speed + 4 * wobble,
+            sentences[std::size_t(i) % std::size(sentences)]);
+        const auto samples = resample(utterance.samples, utterance.sampleRate, 16000);
+        const auto begin = std::size_t(time * 16000);
+        audio.samples.resize(begin + samples.size(), 0.0f);
+        const float gain = i % 3 == 0 ? 0.7f : 1.0f;
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            audio.samples[begin + k] = gain * samples[k];
+        time = double(audio.samples.size()) / 16000 + 0.4 + 0.3 * (i % 3);
+    }
+    audio.samples.resize(std::size_t((time + 0.5) * 16000), 0.0f);
+    eval::addNoiseBed(audio, bed, dbfs, 7);
+    return audio;
+}
+
+} // namespace
+
 class DiarizationEngineTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,9 +97,9 @@ private Q_SLOTS:
         conversation.samples.resize(std::size_t((time + 0.5) * 16000), 0.0f);
 
         // WHEN the engine diarizes it
-        Manager manager(defaultConfig());
-        manager.initialize(prepareModels());
-        const auto result = manager.performCompleteDiarization(conversation.samples, 16000);
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result = pipeline.performCompleteDiarization(conversation.samples, 16000);
 
         // THEN it finds two voices, and each reference turn is (almost) all one id, the two voices apart
         QCOMPARE(result.speakerCount, 2);
@@ -72,22 +125,98 @@ private Q_SLOTS:
 
         // AND a resampled copy of the same audio gives the same answer
         const auto at44k = resample(conversation.samples, 16000, 44100);
-        QCOMPARE(manager.performCompleteDiarization(at44k, 44100).speakerCount, 2);
+        QCOMPARE(pipeline.performCompleteDiarization(at44k, 44100).speakerCount, 2);
+    }
+
+    void speakerCount_data()
+    {
+        QTest::addColumn<Voices>("voices");
+        QTest::addColumn<eval::NoiseBed>("bed");
+        QTest::addColumn<double>("dbfs");
+
+        // Monologues in noise: a voice's own sounds and its sentence-to-sentence variation are not new speakers.
+        QTest::newRow("monologue, slow high croak over pink noise")
+            << Voices { { "en+croak", 70, 135 } } << eval::NoiseBed::Pink << -36.0;
+        QTest::newRow("monologue, whispering over brown noise")
+            << Voices { { "en+whisperf", 60, 150 } } << eval::NoiseBed::Brown << -38.0;
+        QTest::newRow("monologue, slow high male over babble")
+            << Voices { { "en+m6", 75, 130 } } << eval::NoiseBed::Babble << -38.0;
+        // Two voices of one language and gender at close pitch differ in their spectra, and stay two.
+        QTest::newRow("two close male voices over pink noise")
+            << Voices { { "en+m3", 45, 165 }, { "en+m5", 49, 155 } } << eval::NoiseBed::Pink << -40.0;
+        QTest::newRow("two close female voices over babble")
+            << Voices { { "en+f2", 62, 170 }, { "en+f4", 65, 160 } } << eval::NoiseBed::Babble << -40.0;
+    }
+
+    void speakerCount()
+    {
+        QFETCH(Voices, voices);
+        QFETCH(eval::NoiseBed, bed);
+        QFETCH(double, dbfs);
+        // GIVEN about a minute of scripted speech over a noise bed
+        const auto audio = scripted(voices, voices.size() == 1 ? 12 : 7, bed, dbfs);
+
+        // WHEN the engine diarizes it
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+
+        // THEN it counts exactly the voices that spoke
+        QCOMPARE(result.speakerCount, int(voices.size()));
+    }
+
+    void generatedSpeakerCount_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("speakers");
+        // Conversations of the harder evaluation set that went wrong before: a three-minute monologue that the
+        // mixtures split into four "speakers" by its sounds, and two voices over a noise bed counted as four.
+        QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1;
+        QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2;
+    }
+
+    void generatedSpeakerCount()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(int, speakers);
+        // GIVEN a generated conversation with a noise bed, the same for the same seed
+        eval::ConversationOptions options;
+        options.varied = true;
+        options.minimumSpeakers = speakers == 1 ? 1 : 2;
+        options.maximumSpeakers = speakers == 1 ? 1 : 5;
+        options.minimumSeconds = speakers == 1 ? 60 : 120;
+        options.maximumSeconds = speakers == 1 ? 480 : 420;
+        const auto conversation = eval::generateConversation(seed, options);
+        QCOMPARE(conversation.speakers, speakers);
+
+        // WHEN the engine diarizes it
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result
+            = pipeline.performCompleteDiarization(conversation.audio.samples, conversation.audio.sampleRate);
+
+        // THEN it counts the voices that spoke, and attributes the speech to them
+        QCOMPARE(result.speakerCount, speakers);
+        std::vector<eval::Turn> hypothesis;
+        for (const auto &s : result.segments)
+            hypothesis.push_back({ s.speakerId, s.start, s.end });
+        const double errorRate = eval::scoreDiarization(conversation.turns, hypothesis).errorRate();
+        QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
     }
 
     void badInput()
     {
-        Manager uninitialised;
+        DiarizationPipeline uninitialised;
         const std::vector<float> second(16000, 0.0f);
         QVERIFY_THROWS_EXCEPTION(Error, (void)uninitialised.performCompleteDiarization(second, 16000));
-        Manager manager;
-        manager.initialize(prepareModels());
-        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(second, 0));
+        DiarizationPipeline pipeline;
+        pipeline.initialize(prepareSpectralTables());
+        QVERIFY_THROWS_EXCEPTION(Error, (void)pipeline.performCompleteDiarization(second, 0));
         std::vector<float> broken(16000 * 4, 0.1f);
         broken[100] = std::numeric_limits<float>::quiet_NaN();
-        QVERIFY_THROWS_EXCEPTION(Error, (void)manager.performCompleteDiarization(broken, 16000));
-        QVERIFY(manager.performCompleteDiarization(std::vector<float>(16000 * 4, 0.0f), 16000).segments.empty());
-        QVERIFY(manager.performCompleteDiarization(std::vector<float>(), 16000).segments.empty());
+        QVERIFY_THROWS_EXCEPTION(Error, (void)pipeline.performCompleteDiarization(broken, 16000));
+        QVERIFY(pipeline.performCompleteDiarization(std::vector<float>(16000 * 4, 0.0f), 16000).segments.empty());
+        QVERIFY(pipeline.performCompleteDiarization(std::vector<float>(), 16000).segments.empty());
     }
 
     void score_data()

@@ -8,11 +8,11 @@ namespace diarization {
 
 namespace {
 
-void fft(const Models &models, std::vector<std::complex<float>> &data)
+void fft(const SpectralTables &tables, std::vector<std::complex<float>> &data)
 {
-    const int n = Models::fftSize;
+    const int n = SpectralTables::fftSize;
     for (int i = 0; i < n; ++i) {
-        const int j = models.bitReversed[i];
+        const int j = tables.bitReversed[i];
         if (i < j)
             std::swap(data[i], data[j]);
     }
@@ -21,7 +21,7 @@ void fft(const Models &models, std::vector<std::complex<float>> &data)
         const int step = n / size;
         for (int start = 0; start < n; start += size) {
             for (int k = 0; k < half; ++k) {
-                const auto t = models.twiddles[k * step] * data[start + k + half];
+                const auto t = tables.twiddles[k * step] * data[start + k + half];
                 data[start + k + half] = data[start + k] - t;
                 data[start + k] += t;
             }
@@ -29,8 +29,13 @@ void fft(const Models &models, std::vector<std::complex<float>> &data)
     }
 }
 
+// Speech activity is judged on the energy between 300 Hz and 3.4 kHz, where speech carries most of its energy and
+// a rumbling (brown) noise bed almost none.
+constexpr int bandFirstBin = 300 * SpectralTables::fftSize / SpectralTables::sampleRate;
+constexpr int bandLastBin = 3400 * SpectralTables::fftSize / SpectralTables::sampleRate;
+
 constexpr int decimation = 4; // pitch is tracked at 4 kHz
-constexpr int pitchRate = Models::sampleRate / decimation;
+constexpr int pitchRate = SpectralTables::sampleRate / decimation;
 constexpr int pitchWindow = pitchRate * 40 / 1000; // 40 ms
 constexpr int shortestLag = pitchRate / 400; // 400 Hz
 constexpr int longestLag = pitchRate / 60; // 60 Hz
@@ -62,12 +67,12 @@ std::vector<float> trackPitch(std::span<const float> samples, long frames)
     const auto h = decimationFilter();
     const long count = long(samples.size());
     constexpr long block = 2000; // frames per block
-    constexpr int framesPerShift = Models::frameShift / decimation;
+    constexpr int framesPerShift = SpectralTables::frameShift / decimation;
     std::vector<float> low;
     for (long first = 0; first < frames; first += block) {
         const long last = std::min(frames, first + block);
         // Decimated samples covering frame centres +- half a pitch window.
-        const long centreOffset = Models::frameLength / 2 / decimation;
+        const long centreOffset = SpectralTables::frameLength / 2 / decimation;
         const long lowBegin = first * framesPerShift + centreOffset - pitchWindow / 2;
         const long lowEnd = (last - 1) * framesPerShift + centreOffset + pitchWindow / 2 + 1;
         low.assign(std::size_t(lowEnd - lowBegin), 0.0f);
@@ -136,61 +141,62 @@ std::vector<float> trackPitch(std::span<const float> samples, long frames)
 
 } // namespace
 
-Features computeFeatures(const Models &models, std::span<const float> samples)
+Features computeFeatures(const SpectralTables &tables, std::span<const float> samples)
 {
     Features features;
     const long count = long(samples.size());
-    if (count < Models::frameLength)
+    if (count < SpectralTables::frameLength)
         return features;
-    features.frames = 1 + (count - Models::frameLength) / Models::frameShift;
+    features.frames = 1 + (count - SpectralTables::frameLength) / SpectralTables::frameShift;
     features.energyDb.resize(features.frames);
     features.cepstra.resize(features.frames * Features::dimension);
 
-    std::vector<std::complex<float>> spectrum(Models::fftSize);
-    std::vector<float> frame(Models::frameLength);
-    std::vector<float> power(Models::fftSize / 2 + 1);
-    std::vector<float> mel(Models::melBands);
+    std::vector<std::complex<float>> spectrum(SpectralTables::fftSize);
+    std::vector<float> frame(SpectralTables::frameLength);
+    std::vector<float> power(SpectralTables::fftSize / 2 + 1);
+    std::vector<float> mel(SpectralTables::melBands);
     for (long f = 0; f < features.frames; ++f) {
-        const float *x = samples.data() + f * Models::frameShift;
+        const float *x = samples.data() + f * SpectralTables::frameShift;
         double mean = 0;
-        for (int i = 0; i < Models::frameLength; ++i)
+        for (int i = 0; i < SpectralTables::frameLength; ++i)
             mean += x[i];
-        mean /= Models::frameLength;
-        double energy = 0;
+        mean /= SpectralTables::frameLength;
         float previous = x[0] - float(mean);
-        for (int i = 0; i < Models::frameLength; ++i) {
+        for (int i = 0; i < SpectralTables::frameLength; ++i) {
             const float v = x[i] - float(mean);
-            energy += double(v) * v;
-            frame[i] = (v - 0.97f * previous) * models.window[i];
+            frame[i] = (v - 0.97f * previous) * tables.window[i];
             previous = v;
         }
-        features.energyDb[f] = float(10 * std::log10(energy / Models::frameLength + 1e-12));
 
         std::fill(spectrum.begin(), spectrum.end(), std::complex<float>());
-        for (int i = 0; i < Models::frameLength; ++i)
+        for (int i = 0; i < SpectralTables::frameLength; ++i)
             spectrum[i] = frame[i];
-        fft(models, spectrum);
-        for (int k = 0; k <= Models::fftSize / 2; ++k)
+        fft(tables, spectrum);
+        for (int k = 0; k <= SpectralTables::fftSize / 2; ++k)
             power[k] = std::norm(spectrum[k]);
-        for (int m = 0; m < Models::melBands; ++m) {
-            const auto &filter = models.melFilters[m];
+        double band = 0;
+        for (int k = bandFirstBin; k <= bandLastBin; ++k)
+            band += power[k];
+        features.energyDb[f] = float(10 * std::log10(band / SpectralTables::frameLength + 1e-12));
+        for (int m = 0; m < SpectralTables::melBands; ++m) {
+            const auto &filter = tables.melFilters[m];
             float sum = 0;
             for (std::size_t i = 0; i < filter.weights.size(); ++i)
                 sum += filter.weights[i] * power[filter.firstBin + i];
             mel[m] = std::log(sum + 1e-8f);
         }
         float *out = features.cepstra.data() + f * Features::dimension;
-        for (int c = 0; c < Models::cepstra; ++c) {
-            const float *row = models.dct.data() + c * Models::melBands;
+        for (int c = 0; c < SpectralTables::cepstra; ++c) {
+            const float *row = tables.dct.data() + c * SpectralTables::melBands;
             float sum = 0;
-            for (int m = 0; m < Models::melBands; ++m)
+            for (int m = 0; m < SpectralTables::melBands; ++m)
                 sum += row[m] * mel[m];
             out[c] = sum;
         }
     }
     const auto pitch = trackPitch(samples, features.frames);
     for (long f = 0; f < features.frames; ++f)
-        features.cepstra[std::size_t(f * Features::dimension + Models::cepstra)] = pitch[std::size_t(f)];
+        features.cepstra[std::size_t(f * Features::dimension + SpectralTables::cepstra)] = pitch[std::size_t(f)];
     return features;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models.h"
+#include "SpectralTables.h"
 
 #include <span>
 #include <vector>
@@ -8,12 +8,13 @@
 namespace diarization {
 
 /**
- * Per-frame analysis of a whole recording, frames every 10 ms: log energy, and a feature vector of the
- * cepstra followed by the log pitch (interpolated through unvoiced frames, since a speaker's pitch range
- * is one of the clearest marks of the voice).
+ * Per-frame analysis of a whole recording, frames every 10 ms: log energy between 300 Hz and 3.4 kHz (where
+ * speech is strong and a rumbling noise bed weak), and a feature vector of the cepstra followed by the log
+ * pitch (interpolated through unvoiced frames, since a speaker's pitch range is one of the clearest marks of
+ * the voice).
  */
 struct Features {
-    static constexpr int dimension = Models::cepstra + 1;
+    static constexpr int dimension = SpectralTables::cepstra + 1;
     long frames = 0;
     std::vector<float> energyDb; // frames
     std::vector<float> cepstra; // frames x dimension, row-major
@@ -22,6 +23,6 @@ struct Features {
 };
 
 /** Computes features of 16 kHz samples one frame at a time, so memory grows only with the frame count. */
-[[nodiscard]] Features computeFeatures(const Models &models, std::span<const float> samples);
+[[nodiscard]] Features computeFeatures(const SpectralTables &tables, std::span<const float> samples);
 
 } // namespace diarization

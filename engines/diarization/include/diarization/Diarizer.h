@@ -9,14 +9,14 @@
 
 /**
  * Speaker diarization without pretrained models: energy-based speech activity detection, cepstral
- * features, speaker change detection and agglomerative clustering by the Bayesian information
- * criterion, then resegmentation of every speech frame with one Gaussian mixture per speaker.
+ * features, speaker change detection, clustering of the segments into voices, then resegmentation of
+ * every speech frame with one Gaussian mixture per speaker.
  *
  * Typical use:
- *     auto models = diarization::prepareModels();
- *     diarization::Manager manager(diarization::defaultConfig());
- *     manager.initialize(models);
- *     auto result = manager.performCompleteDiarization(samples, 16000);
+ *     auto tables = diarization::prepareSpectralTables();
+ *     diarization::DiarizationPipeline pipeline(diarization::defaultConfig());
+ *     pipeline.initialize(tables);
+ *     auto result = pipeline.performCompleteDiarization(samples, 16000);
  */
 namespace diarization {
 
@@ -26,17 +26,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/** Analysis resources shared by every run (filter banks, windows, transform tables); immutable. */
-struct Models;
+/** Analysis tables shared by every run (window, transform tables, mel filter bank); immutable. */
+struct SpectralTables;
 
-/** Builds (or finds already built) the analysis resources. Throws Error when they cannot be made. */
-[[nodiscard]] std::shared_ptr<const Models> prepareModels();
+/** Builds the analysis tables. Throws Error when they cannot be made. */
+[[nodiscard]] std::shared_ptr<const SpectralTables> prepareSpectralTables();
 
 /** Tunable parameters; defaultConfig() is what the application uses. */
 struct Config {
-    // Speech activity: a frame is speech when its energy is above floor + ratio * (level - floor),
-    // floor and level being low and high percentiles of the recording's frame energies.
-    double speechThresholdRatio = 0.3;
+    // Speech activity: a frame is speech when its energy between 300 Hz and 3.4 kHz is above
+    // floor + ratio * (level - floor), floor and level being low and high percentiles of the recording's
+    // frame energies. The ratio keeps a bed of voices far below the speakers (babble) out of the speech.
+    double speechThresholdRatio = 0.42;
     double minimumSpeechThresholdDb = 8.0; ///< the threshold is at least this far above the floor
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
@@ -67,6 +68,12 @@ struct Config {
 
     /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
     double speakerMergeDistance = 0;
+    /// When positive, speakers whose held-out distance (per frame, models trained on half of each one's speech
+    /// and scored on the other half) is below this are merged after resegmentation, closest pair first.
+    double heldOutMergeDistance = 3;
+    /// When positive, two speakers that take over from each other within unbroken speech more often than this
+    /// (per minute of their speech together) are one voice split by its sounds, and are merged.
+    double interleavedSwitchesPerMinute = 15;
 
     // Resegmentation.
     int mixtureComponents = 12;
@@ -90,26 +97,29 @@ struct Result {
     int speakerCount = 0;
 };
 
-/** Runs diarization with one configuration; a run keeps no state, so one manager serves any number of runs. */
-class Manager {
+/**
+ * Runs the diarization stages with one configuration; a run keeps no state, so one pipeline serves any
+ * number of runs.
+ */
+class DiarizationPipeline {
 public:
-    explicit Manager(Config config = defaultConfig());
+    explicit DiarizationPipeline(Config config = defaultConfig());
 
-    /** Gives the manager the resources prepared by prepareModels(). */
-    void initialize(std::shared_ptr<const Models> models);
-    [[nodiscard]] bool isInitialized() const { return m_models != nullptr; }
+    /** Gives the pipeline the tables made by prepareSpectralTables(). */
+    void initialize(std::shared_ptr<const SpectralTables> tables);
+    [[nodiscard]] bool isInitialized() const { return m_tables != nullptr; }
     [[nodiscard]] const Config &config() const { return m_config; }
 
     /**
      * Diarizes mono samples at the given rate; segment times are offset by atTime. Speaker ids are
-     * "S1", "S2", ... in order of first appearance. Throws Error on bad input or an uninitialised manager.
+     * "S1", "S2", ... in order of first appearance. Throws Error on bad input or an uninitialised pipeline.
      */
     [[nodiscard]] Result performCompleteDiarization(
         std::span<const float> samples, int sampleRate, double atTime = 0) const;
 
 private:
     Config m_config;
-    std::shared_ptr<const Models> m_models;
+    std::shared_ptr<const SpectralTables> m_tables;
 };
 
 /** Band-limited resampling of mono samples (windowed sinc). */

@@ -79,14 +79,43 @@ struct ConversationOptions {
     double minimumPause = 0.2;
     double maximumPause = 1.5;
     double backchannelShare = 0.15;
+
+    /**
+     * Harder, more varied conversations: any of the synthesiser's voice variants at any pitch (15-85)
+     * and speed (125-225 words/min), English or another language, each utterance varying a little in
+     * pitch, speed and level; a pink, brown or babble noise bed; answers that overlap the end of the
+     * previous turn; now and then a long silence. The settings below apply only then.
+     */
+    bool varied = false;
+    /// Share of conversations of 3 or more speakers whose voices share language and gender, pitches close together.
+    double closeGroupShare = 0.35;
+    double closePitchSpread = 6; ///< a close group's pitches lie within this distance of their centre
+    double overlapShare = 0.25; ///< share of speaker changes where the answer starts before the turn ends
+    double maximumOverlap = 0.5; ///< seconds
+    double longSilenceShare = 0.03; ///< share of pauses that are long silences instead
+    double minimumLongSilence = 20;
+    double maximumLongSilence = 35;
+    double minimumNoiseDbfs = -45; ///< level (RMS) of the noise bed
+    double maximumNoiseDbfs = -35;
 };
 
 /**
  * Builds a conversation from a seed with the espeak-ng synthesiser, one voice and pitch per speaker,
- * pauses between turns and some one-word backchannels. The same seed gives the same conversation.
+ * pauses between turns and some one-word backchannels (more variety with `options.varied`). The same
+ * seed gives the same conversation with the same synthesiser.
  * Throws std::runtime_error when the synthesiser cannot be run.
  */
 [[nodiscard]] Conversation generateConversation(std::uint64_t seed, const ConversationOptions &options = {});
+
+/** Background noise laid under a whole recording. */
+enum class NoiseBed {
+    Pink,
+    Brown,
+    Babble, ///< several synthetic voices, none of them a speaker of the recording, talking at once
+};
+
+/** Adds a noise bed at `dbfs` (RMS, dB below full scale), the same for the same seed. */
+void addNoiseBed(Audio &audio, NoiseBed bed, double dbfs, std::uint64_t seed);
 
 /** Synthesises one utterance; each turn's audio is trimmed of leading and trailing silence. */
 [[nodiscard]] Audio synthesise(const std::string &voice, int pitch, int speed, const std::string &text);

@@ -8,7 +8,7 @@
 namespace diarization {
 
 /** Fixed analysis settings and the tables derived from them. */
-struct Models {
+struct SpectralTables {
     static constexpr int sampleRate = 16000;
     static constexpr int frameLength = 400; // 25 ms
     static constexpr int frameShift = 160; // 10 ms
@@ -32,7 +32,8 @@ struct Models {
 /** Start time in seconds of the audio that frame index `frame` stands for. */
 inline double frameTime(long frame)
 {
-    return frame * Models::frameSeconds + double(Models::frameLength - Models::frameShift) / 2 / Models::sampleRate;
+    return frame * SpectralTables::frameSeconds
+        + double(SpectralTables::frameLength - SpectralTables::frameShift) / 2 / SpectralTables::sampleRate;
 }
 
 } // namespace diarization

@@ -1,0 +1,110 @@
+#include "diarization/Diarizer.h"
+
+#include "ChangeDetection.h"
+#include "Features.h"
+#include "FrameSpan.h"
+#include "Resegmentation.h"
+#include "SpeakerClustering.h"
+#include "SpectralTables.h"
+#include "SpeechActivity.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace diarization {
+
+namespace {
+
+/** Runs of one speaker become turns named S1, S2, ... by first appearance; close gaps of one speaker are bridged. */
+Result speakerTurns(
+    const std::vector<FrameSpan> &speech, const FrameLabels &labels, int speakers, const Config &config, double atTime)
+{
+    const long bridge = framesFor(config.sameSpeakerGapFillSeconds);
+    struct Run {
+        int speaker;
+        long begin, end;
+    };
+    std::vector<Run> runs;
+    for (const auto &span : speech) {
+        for (long f = span.begin; f < span.end;) {
+            const int s = labels[std::size_t(f)];
+            long e = f;
+            while (e < span.end && labels[std::size_t(e)] == s)
+                ++e;
+            if (!runs.empty() && runs.back().speaker == s && f - runs.back().end <= bridge)
+                runs.back().end = e;
+            else
+                runs.push_back({ s, f, e });
+            f = e;
+        }
+    }
+    Result result;
+    std::vector<int> names(std::size_t(std::max(speakers, 1)), 0);
+    int named = 0;
+    for (const auto &run : runs) {
+        int &name = names[std::size_t(run.speaker)];
+        if (name == 0)
+            name = ++named;
+        // Appended rather than "S" + ..., which GCC 12 misreads as an overlapping copy (-Wrestrict).
+        std::string id = "S";
+        id += std::to_string(name);
+        result.segments.push_back(
+            { std::move(id), float(atTime + frameTime(run.begin)), float(atTime + frameTime(run.end)) });
+    }
+    result.speakerCount = named;
+    return result;
+}
+
+} // namespace
+
+Config defaultConfig()
+{
+    return Config {};
+}
+
+DiarizationPipeline::DiarizationPipeline(Config config)
+    : m_config(config)
+{
+}
+
+void DiarizationPipeline::initialize(std::shared_ptr<const SpectralTables> tables)
+{
+    m_tables = std::move(tables);
+}
+
+Result DiarizationPipeline::performCompleteDiarization(
+    std::span<const float> samples, int sampleRate, double atTime) const
+{
+    if (!m_tables)
+        throw Error("the diarizer has not been initialised with its analysis tables");
+    if (sampleRate <= 0)
+        throw Error("the sample rate must be positive");
+    for (float v : samples)
+        if (!std::isfinite(v))
+            throw Error("the samples contain values that are not finite numbers");
+
+    std::vector<float> converted;
+    if (sampleRate != SpectralTables::sampleRate) {
+        converted = resample(samples, sampleRate, SpectralTables::sampleRate);
+        samples = converted;
+    }
+    Features features = computeFeatures(*m_tables, samples);
+    converted = {};
+
+    const auto speech = detectSpeech(features, m_config);
+    if (speech.empty())
+        return {};
+    normaliseOverSpeech(features, speech);
+
+    std::vector<FrameSpan> segments;
+    for (const auto &region : speech)
+        splitAtSpeakerChanges(features, region, m_config, segments);
+
+    FrameLabels labels;
+    int speakers = clusterSegments(features, speech, segments, m_config, labels);
+    speakers = resegment(features, speech, m_config, labels, speakers);
+    return speakerTurns(speech, labels, speakers, m_config, atTime);
+}
+
+} // namespace diarization

@@ -1,0 +1,343 @@
+#include "Resegmentation.h"
+
+#include "DiagonalGmm.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace diarization {
+
+namespace {
+
+constexpr int D = Features::dimension;
+
+/** Gives speaker `from`'s frames to speaker `into` (into < from) and renumbers the speakers after `from`. */
+void mergeLabels(FrameLabels &labels, std::size_t into, std::size_t from)
+{
+    for (auto &l : labels) {
+        if (l == from)
+            l = std::uint8_t(into);
+        else if (l != unlabelled && l > from)
+            --l;
+    }
+}
+
+/** Trains one mixture per speaker on its labelled frames (evenly thinned to a bounded number). */
+std::vector<DiagonalGmm> trainSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
+    const FrameLabels &labels, int speakers, int components)
+{
+    std::vector<long> counts(static_cast<std::size_t>(speakers), 0);
+    for (const auto &span : speech)
+        for (long f = span.begin; f < span.end; ++f)
+            if (labels[std::size_t(f)] != unlabelled)
+                ++counts[labels[std::size_t(f)]];
+    auto models = std::vector<DiagonalGmm>(static_cast<std::size_t>(speakers));
+    for (int s = 0; s < speakers; ++s) {
+        std::vector<const float *> frames;
+        const long stride = std::max(1L, (counts[std::size_t(s)] + maximumTrainingFrames - 1) / maximumTrainingFrames);
+        long seen = 0;
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f)
+                if (labels[std::size_t(f)] == s && (seen++ % stride) == 0)
+                    frames.push_back(features.row(f));
+        models[std::size_t(s)] = DiagonalGmm::train(frames, D, components);
+    }
+    return models;
+}
+
+/** Relabels every speech frame by a Viterbi pass over the speakers with a fixed cost per change. */
+void viterbi(const Features &features, const std::vector<FrameSpan> &speech, const std::vector<DiagonalGmm> &models,
+    double switchPenalty, FrameLabels &labels)
+{
+    const int S = int(models.size());
+    const auto states = static_cast<std::size_t>(S);
+    std::vector<double> score(states), next(states), ll(states);
+    std::vector<std::uint8_t> back;
+    for (const auto &span : speech) {
+        const long len = span.length();
+        back.assign(std::size_t(len * S), 0);
+        for (long t = 0; t < len; ++t) {
+            const float *x = features.row(span.begin + t);
+            for (int s = 0; s < S; ++s)
+                ll[std::size_t(s)] = models[std::size_t(s)].isEmpty() ? -1e30 : models[std::size_t(s)].logLikelihood(x);
+            if (t == 0) {
+                score = ll;
+                continue;
+            }
+            int bestPrevious = 0;
+            for (int s = 1; s < S; ++s)
+                if (score[std::size_t(s)] > score[std::size_t(bestPrevious)])
+                    bestPrevious = s;
+            for (int s = 0; s < S; ++s) {
+                const double stay = score[std::size_t(s)];
+                const double change = score[std::size_t(bestPrevious)] - switchPenalty;
+                if (stay >= change) {
+                    next[std::size_t(s)] = stay + ll[std::size_t(s)];
+                    back[std::size_t(t * S + s)] = std::uint8_t(s);
+                } else {
+                    next[std::size_t(s)] = change + ll[std::size_t(s)];
+                    back[std::size_t(t * S + s)] = std::uint8_t(bestPrevious);
+                }
+            }
+            std::swap(score, next);
+        }
+        int state = int(std::max_element(score.begin(), score.end()) - score.begin());
+        for (long t = len - 1; t >= 0; --t) {
+            labels[std::size_t(span.begin + t)] = std::uint8_t(state);
+            state = back[std::size_t(t * S + state)];
+        }
+    }
+}
+
+/**
+ * Per-frame cross-likelihood distance between two speakers: how much worse each one's frames fit the
+ * other's model than their own. Independent of how much each speaker said.
+ */
+double crossDistance(const std::vector<std::vector<const float *>> &frames, const std::vector<DiagonalGmm> &models,
+    std::size_t a, std::size_t b)
+{
+    auto side = [&](std::size_t own, std::size_t other) {
+        double sum = 0;
+        for (const float *x : frames[own])
+            sum += models[own].logLikelihood(x) - models[other].logLikelihood(x);
+        return frames[own].empty() ? 0.0 : sum / double(frames[own].size());
+    };
+    return side(a, b) + side(b, a);
+}
+
+/** Merges speakers whose models are closer than `threshold`, closest pair first; returns the new count. */
+int mergeSimilarSpeakers(const Features &features, const std::vector<FrameSpan> &speech, FrameLabels &labels,
+    int speakers, int components, double threshold)
+{
+    constexpr long sampleFrames = 3000;
+    while (speakers > 1) {
+        auto models = trainSpeakers(features, speech, labels, speakers, components);
+        std::vector<std::vector<const float *>> frames(static_cast<std::size_t>(speakers));
+        std::vector<long> counts(static_cast<std::size_t>(speakers), 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f)
+                if (labels[std::size_t(f)] != unlabelled)
+                    ++counts[labels[std::size_t(f)]];
+        std::vector<long> seen(static_cast<std::size_t>(speakers), 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f) {
+                const auto s = labels[std::size_t(f)];
+                if (s == unlabelled)
+                    continue;
+                const long stride = std::max(1L, counts[s] / sampleFrames);
+                if (seen[s]++ % stride == 0)
+                    frames[s].push_back(features.row(f));
+            }
+        double best = std::numeric_limits<double>::max();
+        std::size_t bi = 0, bj = 0;
+        for (std::size_t i = 0; i < std::size_t(speakers); ++i)
+            for (std::size_t j = i + 1; j < std::size_t(speakers); ++j) {
+                const double d = crossDistance(frames, models, i, j);
+                if (d < best) {
+                    best = d;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        if (best >= threshold)
+            break;
+        mergeLabels(labels, bi, bj);
+        --speakers;
+    }
+    return speakers;
+}
+
+/**
+ * Distance between every two speakers that does not flatter a speaker with little speech: each speaker's
+ * mixture is trained on half of its speech (alternate half-second chunks) and scored on the other half,
+ * both ways round. Per frame, so independent of how much each one said: how much better a speaker's own
+ * held-out frames fit its own model than the other's, summed over the two speakers.
+ */
+std::vector<double> heldOutDistances(const Features &features, const std::vector<FrameSpan> &speech,
+    const FrameLabels &labels, int speakers, int components)
+{
+    constexpr long chunkFrames = 50;
+    constexpr long testFrames = 4000;
+    const auto S = std::size_t(speakers);
+    std::vector<double> distance(S * S, 0.0);
+    for (int fold = 0; fold < 2; ++fold) {
+        std::vector<std::vector<const float *>> train(S), test(S);
+        std::vector<long> testCounts(S, 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f)
+                if (labels[std::size_t(f)] != unlabelled && (f / chunkFrames) % 2 != fold)
+                    ++testCounts[labels[std::size_t(f)]];
+        std::vector<long> seen(S, 0), trainSeen(S, 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f) {
+                const auto s = labels[std::size_t(f)];
+                if (s == unlabelled)
+                    continue;
+                if ((f / chunkFrames) % 2 == fold) {
+                    train[s].push_back(features.row(f));
+                } else if (seen[s]++ % std::max(1L, testCounts[s] / testFrames) == 0) {
+                    test[s].push_back(features.row(f));
+                }
+            }
+        std::vector<DiagonalGmm> models(S);
+        for (std::size_t s = 0; s < S; ++s) {
+            auto &frames = train[s];
+            if (long(frames.size()) > maximumTrainingFrames) {
+                std::vector<const float *> thinned;
+                const long stride = (long(frames.size()) + maximumTrainingFrames - 1) / maximumTrainingFrames;
+                for (std::size_t i = 0; i < frames.size(); i += std::size_t(stride))
+                    thinned.push_back(frames[i]);
+                frames.swap(thinned);
+            }
+            models[s] = DiagonalGmm::train(frames, D, components);
+        }
+        // mean log-likelihood of speaker a's test frames under model b
+        std::vector<double> fit(S * S, 0.0);
+        for (std::size_t a = 0; a < S; ++a)
+            for (std::size_t b = 0; b < S; ++b) {
+                if (test[a].empty() || models[b].isEmpty())
+                    continue;
+                double sum = 0;
+                for (const float *x : test[a])
+                    sum += models[b].logLikelihood(x);
+                fit[a * S + b] = sum / double(test[a].size());
+            }
+        for (std::size_t a = 0; a < S; ++a)
+            for (std::size_t b = a + 1; b < S; ++b) {
+                const double d = fit[a * S + a] - fit[a * S + b] + fit[b * S + b] - fit[b * S + a];
+                distance[a * S + b] += d / 2;
+                distance[b * S + a] += d / 2;
+            }
+    }
+    return distance;
+}
+
+/**
+ * Merges speakers that take over from each other inside stretches of unbroken speech far more often than
+ * people in a conversation do: one voice whose sounds the mixtures have split into classes (its vowels
+ * and its hisses, say) alternates every few tenths of a second. Returns the new count.
+ */
+constexpr long minimumInterleavedSwitches = 25;
+
+int mergeInterleavedSpeakers(
+    const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers, double switchesPerMinute)
+{
+    while (speakers > 1) {
+        const auto S = std::size_t(speakers);
+        std::vector<long> switches(S * S, 0), counts(S, 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f) {
+                const auto s = labels[std::size_t(f)];
+                if (s == unlabelled)
+                    continue;
+                ++counts[s];
+                const auto previous = f > span.begin ? labels[std::size_t(f - 1)] : unlabelled;
+                if (previous != unlabelled && previous != s)
+                    ++switches[std::min(previous, s) * S + std::max(previous, s)];
+            }
+        double best = 0;
+        std::size_t bi = 0, bj = 0;
+        for (std::size_t i = 0; i < S; ++i)
+            for (std::size_t j = i + 1; j < S; ++j) {
+                const double minutes = double(counts[i] + counts[j]) * SpectralTables::frameSeconds / 60;
+                // A handful of quick exchanges in a short recording is a lively conversation, not one voice.
+                const double rate = minutes > 0 && switches[i * S + j] >= minimumInterleavedSwitches
+                    ? double(switches[i * S + j]) / minutes
+                    : 0;
+                if (rate > best) {
+                    best = rate;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        if (best <= switchesPerMinute)
+            break;
+        mergeLabels(labels, bi, bj);
+        --speakers;
+    }
+    return speakers;
+}
+
+} // namespace
+
+int resegment(const Features &features, const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels,
+    int speakers)
+{
+    if (speakers > 1 && config.speakerMergeDistance > 0) {
+        viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
+            config.speakerSwitchPenalty, labels);
+        speakers = mergeSimilarSpeakers(
+            features, speech, labels, speakers, config.mixtureComponents, config.speakerMergeDistance);
+    }
+
+    const long minimumSpeaker = framesFor(config.minimumSpeakerSeconds);
+    for (int pass = 0; pass < std::max(1, config.resegmentationPasses); ++pass) {
+        auto models = trainSpeakers(features, speech, labels, speakers, config.mixtureComponents);
+        viterbi(features, speech, models, config.speakerSwitchPenalty, labels);
+        // Drop speakers left with too little speech and renumber the rest.
+        std::vector<long> counts(static_cast<std::size_t>(speakers), 0);
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f)
+                ++counts[labels[std::size_t(f)]];
+        std::vector<int> remap(static_cast<std::size_t>(speakers), -1);
+        int kept = 0;
+        for (int s = 0; s < speakers; ++s)
+            if (counts[std::size_t(s)] >= minimumSpeaker)
+                remap[std::size_t(s)] = kept++;
+        if (kept == 0) {
+            const int largest = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+            remap[std::size_t(largest)] = kept++;
+        }
+        const bool dropped = kept < speakers;
+        for (const auto &span : speech)
+            for (long f = span.begin; f < span.end; ++f) {
+                const int r = remap[labels[std::size_t(f)]];
+                labels[std::size_t(f)] = r < 0 ? unlabelled : std::uint8_t(r);
+            }
+        speakers = kept;
+        if (dropped) {
+            std::vector<DiagonalGmm> keptModels;
+            for (int s = 0, i = 0; s < int(models.size()); ++s)
+                if (remap[std::size_t(s)] >= 0 && i++ >= 0)
+                    keptModels.push_back(models[std::size_t(s)]);
+            viterbi(features, speech, keptModels, config.speakerSwitchPenalty, labels);
+        }
+    }
+
+    if (speakers > 1 && config.interleavedSwitchesPerMinute > 0) {
+        const int before = speakers;
+        speakers = mergeInterleavedSpeakers(speech, labels, speakers, config.interleavedSwitchesPerMinute);
+        if (speakers < before)
+            viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
+                config.speakerSwitchPenalty, labels);
+    }
+
+    if (speakers > 1 && config.heldOutMergeDistance > 0) {
+        bool merged = false;
+        while (speakers > 1) {
+            const auto distance = heldOutDistances(features, speech, labels, speakers, config.mixtureComponents);
+            const auto S = std::size_t(speakers);
+            double best = std::numeric_limits<double>::max();
+            std::size_t bi = 0, bj = 0;
+            for (std::size_t i = 0; i < S; ++i)
+                for (std::size_t j = i + 1; j < S; ++j)
+                    if (distance[i * S + j] < best) {
+                        best = distance[i * S + j];
+                        bi = i;
+                        bj = j;
+                    }
+            if (best >= config.heldOutMergeDistance)
+                break;
+            mergeLabels(labels, bi, bj);
+            --speakers;
+            merged = true;
+        }
+        if (merged)
+            viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
+                config.speakerSwitchPenalty, labels);
+    }
+
+    return speakers;
+}
+
+} // namespace diarization

@@ -1,0 +1,97 @@
+#include "SpeechActivity.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace diarization {
+
+namespace {
+
+double percentile(std::vector<float> values, double p)
+{
+    if (values.empty())
+        return 0;
+    const auto k = std::size_t(std::clamp(p, 0.0, 1.0) * double(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + long(k), values.end());
+    return values[k];
+}
+
+} // namespace
+
+std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
+{
+    const long n = features.frames;
+    const double floor = percentile(features.energyDb, 0.05);
+    const double level = percentile(features.energyDb, 0.95);
+    const double threshold
+        = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
+    if (level - floor < config.minimumSpeechThresholdDb)
+        return {}; // a flat recording: silence or steady noise
+
+    std::vector<FrameSpan> runs;
+    for (long f = 0; f < n;) {
+        if (features.energyDb[f] <= threshold) {
+            ++f;
+            continue;
+        }
+        long e = f;
+        while (e < n && features.energyDb[e] > threshold)
+            ++e;
+        runs.push_back({ f, e });
+        f = e;
+    }
+    const long gap = framesFor(config.speechGapFillSeconds);
+    std::vector<FrameSpan> joined;
+    for (const auto &run : runs) {
+        if (!joined.empty() && run.begin - joined.back().end <= gap)
+            joined.back().end = run.end;
+        else
+            joined.push_back(run);
+    }
+    const long minimum = framesFor(config.minimumSpeechSeconds);
+    const long pad = framesFor(config.speechPaddingSeconds);
+    std::vector<FrameSpan> speech;
+    for (auto span : joined) {
+        if (span.length() < minimum)
+            continue;
+        span.begin = std::max(0L, span.begin - pad);
+        span.end = std::min(n, span.end + pad);
+        if (!speech.empty() && span.begin <= speech.back().end)
+            speech.back().end = span.end;
+        else
+            speech.push_back(span);
+    }
+    return speech;
+}
+
+void normaliseOverSpeech(Features &features, const std::vector<FrameSpan> &speech)
+{
+    constexpr int D = Features::dimension;
+    std::array<double, D> sum {}, sq {};
+    double count = 0;
+    for (const auto &span : speech)
+        for (long f = span.begin; f < span.end; ++f) {
+            const float *x = features.row(f);
+            for (int d = 0; d < D; ++d) {
+                sum[d] += x[d];
+                sq[d] += double(x[d]) * x[d];
+            }
+            ++count;
+        }
+    if (count < 2)
+        return;
+    std::array<float, D> mean {}, inv {};
+    for (int d = 0; d < D; ++d) {
+        mean[d] = float(sum[d] / count);
+        const double var = sq[d] / count - double(mean[d]) * mean[d];
+        inv[d] = float(1.0 / std::sqrt(std::max(var, 1e-8)));
+    }
+    for (long f = 0; f < features.frames; ++f) {
+        float *x = features.cepstra.data() + f * D;
+        for (int d = 0; d < D; ++d)
+            x[d] = (x[d] - mean[d]) * inv[d];
+    }
+}
+
+} // namespace diarization
