@@ -5,6 +5,7 @@
 #include "ModelContext.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -24,8 +25,9 @@ TrayMenu::TrayMenu(ModelContext *store, OpenApp openApp, QObject *parent)
     m_menu->addSeparator();
     m_menu->addAction(tr("Quit Quimbly"), qApp, &QCoreApplication::quit);
 
-    QIcon glyph(QStringLiteral(":/qt/qml/Quimbly/icons/QuimblyGlyph.svg"));
-    m_tray->setIcon(glyph.isNull() ? QIcon::fromTheme(QStringLiteral("audio-input-microphone")) : glyph);
+    const QString glyph = QStringLiteral(":/qt/qml/Quimbly/icons/QuimblyGlyph.svg");
+    m_tray->setIcon(
+        QFile::exists(glyph) ? QIcon(glyph) : QIcon::fromTheme(QStringLiteral("audio-input-microphone")));
     m_tray->setToolTip(QStringLiteral("Quimbly"));
     m_tray->setContextMenu(m_menu.get());
     // A plain click on the item opens the app, as it does in most trays; the menu comes with the context click.
