@@ -12,6 +12,8 @@
 #include "ModelContext.h"
 #include "ScenePhaseWatcher.h"
 #include "SpeechModelManager.h"
+#include "SymbolIcons.h"
+#include "SymbolImageProvider.h"
 #include "SyncService.h"
 #include "TrayMenu.h"
 #include "UpdateController.h"
@@ -85,8 +87,13 @@ int QuimblyApp::start()
     }
     SyncService::shared().configure(m_store.get(), true);
     SpeechModelManager::setDefaultCustomModelPath(m_options.speechModelPath);
+    AppServices::instance()->setStore(m_store.get());
+    if (m_options.selfTest)
+        AppServices::instance()->setStartsWindowServices(false);
 
+    SymbolIcons::installTheme();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     QStringList warnings;
     if (m_options.selfTest) {
         connect(m_engine.get(), &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
@@ -112,6 +119,16 @@ int QuimblyApp::start()
     }
     if (!m_window)
         return 1;
+    if (qEnvironmentVariableIsSet("QUIMBLY_REPORT_FIRST_FRAME")) {
+        // The start-up benchmark waits for this line.
+        if (QQuickWindow *window = m_window) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+                QObject::disconnect(*connection);
+                QTextStream(stdout) << "first frame" << Qt::endl;
+            });
+        }
+    }
 
     m_tray = std::make_unique<TrayMenu>(m_store.get(), [this] { openApp(); });
     // Closing the window keeps the app in the tray; without a tray to come back through, it quits as usual.
