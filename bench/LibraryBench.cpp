@@ -10,32 +10,20 @@
 #include <algorithm>
 #include <sys/resource.h>
 
+#include "LibraryGenerator.h"
 #include "LibraryStore.h"
 #include "ModelContext.h"
 #include "TranscriptFormatter.h"
 
 namespace {
-const QStringList words = QStringLiteral(
-    "we need to ship the release on friday and ask ana about the budget review yeah okay so the plan is "
-    "to call the client schedule a demo update the roadmap [BLANK_AUDIO] fix the login bug , right ? "
-    "then send the notes to everyone and decide who owns the follow up")
-                              .split(QLatin1Char(' '));
-
-QString transcript(QRandomGenerator &random, int bytes)
-{
-    QString text;
-    while (text.size() < bytes) {
-        text += words.at(random.bounded(int(words.size())));
-        text += random.bounded(12) == 0 ? QStringLiteral(". ") : QStringLiteral(" ");
-    }
-    return text;
-}
+using LibraryGenerator::transcript;
 
 double cpuMs()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 double rssMiB()
@@ -67,20 +55,7 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         auto context = LibraryStore::openWithRecovery(dir.path());
-        const auto start = QDateTime::currentDateTimeUtc().addDays(-400);
-        for (int i = 0; i < noteCount; ++i) {
-            const auto created = start.addSecs(i * 3000);
-            QList<DialogueLine> dialogue;
-            for (int line = 0; line < 20; ++line)
-                dialogue.append({ QUuid::createUuid(), QString::number(line % 3), transcript(random, 200), line * 10.0,
-                    line * 10.0 + 9 });
-            auto *note = new Note(QUuid::createUuid(), QStringLiteral("Meeting %1").arg(i), created, created,
-                transcript(random, 5000), dialogue, {}, { QStringLiteral("One"), QStringLiteral("Two") },
-                QStringLiteral("A summary."), { QStringLiteral("release") }, QStringLiteral("en"), { "en" }, 600);
-            for (int t = 0; t < 3; ++t)
-                note->addAction(new ActionItem(QStringLiteral("Task %1 of note %2").arg(t).arg(i)));
-            context->insert(note);
-        }
+        LibraryGenerator::fill(*context, noteCount, random);
         QString error;
         if (!context->save(&error)) {
             out << "save failed: " << error << '\n';
@@ -89,8 +64,8 @@ int main(int argc, char *argv[])
         out << "built " << noteCount << " notes in " << timer.elapsed() << " ms\n";
     }
     QFile store(dir.filePath(QStringLiteral("default.store")));
-    out << "store size " << QString::number((store.size() + QFile(store.fileName() + "-wal").size()) / 1048576.0, 'f', 1)
-        << " MiB\n";
+    out << "store size "
+        << QString::number((store.size() + QFile(store.fileName() + "-wal").size()) / 1048576.0, 'f', 1) << " MiB\n";
     out.flush();
 
     // Measured in a fresh process, so the memory figure is the opened library's alone.
@@ -113,8 +88,8 @@ int measure(const QString &directory, QTextStream &out, QRandomGenerator &random
     newestFirst.sortBy = [](const Note &a, const Note &b) { return a.createdAt() > b.createdAt(); };
     const auto notes = context->fetch(newestFirst);
     const auto openFetchMs = timer.nsecsElapsed() / 1e6;
-    out << "open " << QString::number(openMs, 'f', 1) << " ms, open + fetch all newest first ("
-        << notes.size() << " notes) " << QString::number(openFetchMs, 'f', 1) << " ms wall, "
+    out << "open " << QString::number(openMs, 'f', 1) << " ms, open + fetch all newest first (" << notes.size()
+        << " notes) " << QString::number(openFetchMs, 'f', 1) << " ms wall, "
         << QString::number(cpuMs() - cpuBefore, 'f', 1) << " ms CPU (target <= 1000 ms)\n";
     out << "memory after open " << QString::number(rssMiB(), 'f', 1) << " MiB RSS (before open "
         << QString::number(rssBefore, 'f', 1) << " MiB)\n";

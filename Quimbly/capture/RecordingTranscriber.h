@@ -2,6 +2,7 @@
 
 #include "DialogueLine.h"
 #include "MicPermissionStatus.h"
+#include "ModelLoadState.h"
 
 #include <QList>
 #include <QObject>
@@ -31,7 +32,13 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] virtual bool isRecording() const = 0;
+    /** The last known microphone permission; a transcriber that never checks answers granted. */
+    [[nodiscard]] virtual MicPermissionStatus micPermission() const { return MicPermissionStatus::granted; }
     virtual void setMicPermission(MicPermissionStatus status) = 0;
+    /** The speech model's state; a transcriber without a model to load is always ready. */
+    [[nodiscard]] virtual ModelLoadState modelState() const { return ModelLoadState::ready(); }
+    /** Loads the speech model ahead of the first recording, when there is one to load. */
+    virtual QCoro::Task<> prepareModelIfNeeded() { co_return; }
     /** Starts capturing; afterwards isRecording() says whether it did (the reason shows in the published state). */
     virtual QCoro::Task<> startRecording(RecordingSource source) = 0;
     /** Ends a recording without a final pass and returns the live caption. */

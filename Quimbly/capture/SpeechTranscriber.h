@@ -51,9 +51,9 @@ public:
     explicit SpeechTranscriber(std::unique_ptr<DiarizationEngine> diarizationEngine, QObject *parent = nullptr);
     ~SpeechTranscriber() override;
 
-    [[nodiscard]] ModelLoadState modelState() const { return m_modelState; }
+    [[nodiscard]] ModelLoadState modelState() const override { return m_modelState; }
     [[nodiscard]] bool isRecording() const override { return m_isRecording; }
-    [[nodiscard]] MicPermissionStatus micPermission() const { return m_micPermission; }
+    [[nodiscard]] MicPermissionStatus micPermission() const override { return m_micPermission; }
     /** Records a permission state learnt elsewhere (the main window asks when it is first shown). */
     void setMicPermission(MicPermissionStatus status) override;
     [[nodiscard]] QString liveText() const { return m_liveText; }
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] double transcriptionProgress() const { return m_transcriptionProgress; }
 
     /** Makes sure the speech model is loaded; waits for a load already running instead of starting another. */
-    QCoro::Task<> prepareModelIfNeeded();
+    QCoro::Task<> prepareModelIfNeeded() override;
     /** Starts capturing from the source; does nothing while a recording runs. */
     QCoro::Task<> startRecording(RecordingSource source) override;
     /** Ends the recording and produces its final transcription. */

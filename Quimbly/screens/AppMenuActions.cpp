@@ -7,8 +7,8 @@ AppMenuActions::AppMenuActions(QObject *parent)
 
 AppMenuActions *AppMenuActions::shared()
 {
-    static AppMenuActions actions;
-    return &actions;
+    static auto *actions = new AppMenuActions;
+    return actions;
 }
 
 AppMenuActions *AppMenuActions::create(QQmlEngine *, QJSEngine *)

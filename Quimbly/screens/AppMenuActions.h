@@ -4,8 +4,8 @@
 #include <QQmlEngine>
 
 /**
- * Requests that the tray menu raises for the main window, shared by the whole process. Each increment of
- * startListeningToken asks the window to start a microphone recording; the value itself means nothing.
+ * Requests from the tray menu to the main window, shared by the whole process. Each increment of
+ * startListeningToken asks the window to start a recording; the value itself means nothing.
  */
 class AppMenuActions : public QObject {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     static AppMenuActions *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] int startListeningToken() const { return m_startListeningToken; }
-    /** One more request to start a recording. */
+    /** Adds one to the token: one more request to start listening. */
     Q_INVOKABLE void requestStartListening();
 
 Q_SIGNALS:

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quimbly
 
@@ -12,8 +12,25 @@ ApplicationWindow {
     minimumWidth: 880
     minimumHeight: 560
     visible: true
+    color: StyleGuide.appBackground
+    locale: content.viewModel.locale
+    readonly property alias content: content
 
     menuBar: MenuBar {
+        background: Rectangle {
+            implicitHeight: 26
+            color: StyleGuide.appBackground
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StyleGuide.separator }
+        }
+        delegate: MenuBarItem {
+            id: menuBarItem
+            contentItem: Text {
+                text: menuBarItem.text
+                font: StyleGuide.callout
+                color: StyleGuide.textSecondary
+            }
+            background: Rectangle { radius: 4; color: menuBarItem.highlighted ? StyleGuide.rowHover : "transparent" }
+        }
         Menu {
             title: qsTr("Quimbly")
             Action {
@@ -81,19 +98,10 @@ ApplicationWindow {
         Label { text: qsTr("Quimbly turns speech into organised notes.") }
     }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 8
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Quimbly")
-            font.pixelSize: 28
-            font.weight: Font.DemiBold
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Your notes will appear here.")
-            opacity: 0.6
-        }
+    ContentView {
+        id: content
+        objectName: "contentView"
+        anchors.fill: parent
+        focus: true
     }
 }

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quimbly
+
+// The main window's content: top bar, sidebar and detail area, with the call banner, the recording overlays and
+// the settings floating above, and the window's alerts.
+FocusScope {
+    id: root
+    property alias viewModel: vm
+    readonly property alias topBar: topBar
+    readonly property alias sidebar: sidebar
+    readonly property alias callBannerSlot: callBannerSlot
+    readonly property alias recordingOverlaySlot: recordingOverlaySlot
+
+    ContentViewModel { id: vm }
+
+    Component.onCompleted: {
+        if (AppServices.startsWindowServices)
+            vm.windowShown()
+        sidebar.focusList()
+    }
+
+    // Ctrl+K anywhere in the window goes to the search field.
+    Shortcut {
+        objectName: "focusSearchShortcut"
+        sequence: "Ctrl+K"
+        context: Qt.WindowShortcut
+        onActivated: topBar.searchField.focusField()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: StyleGuide.appBackground
+    }
+
+    TopBar {
+        id: topBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        viewModel: vm
+        z: 1
+    }
+
+    Item {
+        id: body
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+
+        NotesSidebar {
+            id: sidebar
+            objectName: "notesSidebar"
+            width: 300
+            height: parent.height
+            x: vm.showSidebar ? 0 : -width
+            opacity: vm.showSidebar ? 1 : 0
+            visible: opacity > 0
+            viewModel: vm
+            shortcutsEnabled: !topBar.searchField.field.activeFocus && !vm.showSettings
+            Behavior on x { NumberAnimation { duration: StyleGuide.smoothDuration; easing.type: Easing.OutCubic } }
+            Behavior on opacity { NumberAnimation { duration: StyleGuide.smoothDuration; easing.type: Easing.OutCubic } }
+        }
+        Rectangle {
+            id: divider
+            x: sidebar.x + sidebar.width
+            width: 1
+            height: parent.height
+            color: StyleGuide.separator
+            visible: sidebar.visible
+        }
+        Item {
+            id: detail
+            objectName: "detailArea"
+            anchors.left: divider.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            PlaceholderView {
+                anchors.fill: parent
+                visible: vm.detailKind === "none"
+                viewModel: vm
+            }
+            NoteReadOnlyView {
+                objectName: "noteView"
+                anchors.fill: parent
+                visible: vm.detailKind === "note"
+                note: vm.selectedNote
+                time: vm.selectedNoteTime
+            }
+            EmptyStateView {
+                objectName: "tasksView"
+                anchors.centerIn: parent
+                visible: vm.detailKind === "tasks"
+                systemImage: "checklist"
+                title: qsTr("Tasks")
+                message: vm.taskCount === 1 ? qsTr("1 task across your notes.") : qsTr("%1 tasks across your notes.").arg(vm.taskCount)
+            }
+            EmptyStateView {
+                objectName: "insightsView"
+                anchors.centerIn: parent
+                visible: vm.detailKind === "insights"
+                systemImage: "sparkles"
+                title: qsTr("Insights")
+                message: vm.unreadInsights === 1 ? qsTr("1 unread insight.") : qsTr("%1 unread insights.").arg(vm.unreadInsights)
+            }
+        }
+    }
+
+    // Stacking level 2: the call banner, aligned to the top.
+    Item {
+        id: callBannerSlot
+        objectName: "callBannerSlot"
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: childrenRect.height
+        z: 2
+    }
+    // Stacking level 3: the recording and processing overlays.
+    Item {
+        id: recordingOverlaySlot
+        objectName: "recordingOverlaySlot"
+        anchors.fill: parent
+        z: 3
+    }
+    // Stacking level 4: the settings.
+    SettingsOverlay {
+        id: settings
+        objectName: "settingsOverlay"
+        anchors.fill: parent
+        z: 4
+        visible: opacity > 0
+        opacity: vm.showSettings ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: StyleGuide.smoothDuration; easing.type: Easing.OutCubic } }
+        onCloseRequested: {
+            vm.showSettings = false
+            sidebar.focusList()
+        }
+    }
+
+    AlertDialog {
+        objectName: "micDeniedAlert"
+        title: qsTr("Microphone access blocked")
+        message: vm.micDeniedMessage
+        confirmTitle: qsTr("Open Settings")
+        visible: vm.showMicDeniedAlert
+        onConfirmed: vm.openMicrophoneSettings()
+        onCancelled: vm.dismissMicDeniedAlert()
+    }
+    AlertDialog {
+        objectName: "recordingErrorAlert"
+        title: qsTr("Couldn't start recording")
+        message: vm.recordingError
+        cancelTitle: qsTr("OK")
+        visible: vm.hasRecordingError
+        onCancelled: vm.dismissRecordingError()
+    }
+}

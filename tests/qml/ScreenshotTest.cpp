@@ -1,0 +1,89 @@
+// Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
+// notes in several day sections, and a search with no matches. The PNGs land in the build tree's screenshots/.
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "AppServices.h"
+#include "ContentViewModel.h"
+#include "StyleGuide.h"
+#include "SymbolIcons.h"
+#include "SymbolImageProvider.h"
+#include "TestLibrary.h"
+
+Q_IMPORT_QML_PLUGIN(QuimblyPlugin)
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SymbolIcons::installTheme();
+        AppServices::instance()->setStartsWindowServices(false);
+        QVERIFY(QDir().mkpath(QStringLiteral(QUIMBLY_SCREENSHOT_DIR)));
+    }
+
+    void render_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("file");
+        for (const auto *appearance : { "dark", "light" }) {
+            const QString a = QString::fromLatin1(appearance);
+            QTest::newRow(qPrintable(a + " first run")) << a << "empty"
+                                                        << "" << QStringLiteral("first-run-%1").arg(a);
+            QTest::newRow(qPrintable(a + " library")) << a << "library"
+                                                      << "" << QStringLiteral("library-%1").arg(a);
+            QTest::newRow(qPrintable(a + " no matches")) << a << "library"
+                                                         << "zebra" << QStringLiteral("search-no-matches-%1").arg(a);
+        }
+    }
+    void render()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, search);
+        QFETCH(QString, file);
+        QFETCH(QString, appearance);
+        StyleGuide::instance()->setAppearanceModeRaw(appearance);
+        TestLibrary testLibrary;
+        testLibrary.load(library);
+
+        QQmlApplicationEngine engine;
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
+            for (const auto &error : errors)
+                warnings << error.toString();
+        });
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        window->resize(1100, 720);
+        auto *content = window->findChild<QQuickItem *>(QStringLiteral("contentView"));
+        QVERIFY(content);
+        auto *viewModel = content->findChild<ContentViewModel *>();
+        QVERIFY(viewModel);
+        viewModel->setSearchText(search);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(600); // animations and images settle
+
+        const auto image = window->grabWindow();
+        QCOMPARE(image.size(), QSize(1100, 720) * window->devicePixelRatio());
+        const auto path = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/%1.png").arg(file);
+        QVERIFY(image.save(path));
+        // The window background is the appearance's own.
+        QCOMPARE(image.pixelColor(image.width() - 4, image.height() - 4), StyleGuide::instance()->appBackground());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        qInfo("wrote %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(ScreenshotTest)
+#include "ScreenshotTest.moc"
