@@ -35,6 +35,11 @@ Item {
             blur: StyleGuide.cardShadowBlur
             offsetY: StyleGuide.cardShadowOffset
         }
+        // The banner takes the clicks that land on it, not the list beneath.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
         Row {
             id: row
             anchors.fill: parent
