@@ -2,6 +2,7 @@
 
 #include "AudioRoute.h"
 #include "ModelDownloadModel.h"
+#include "QuimblyFormatters.h"
 #include "RecordingTranscriber.h"
 #include "RecordingViewModel.h"
 #include "SpeechTranscriber.h"
@@ -31,8 +32,7 @@ RecordingOverlayModel::~RecordingOverlayModel() = default;
 
 QString RecordingOverlayModel::elapsedText(double seconds)
 {
-    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(seconds) : 0;
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QuimblyFormatters::duration(seconds);
 }
 
 QString RecordingOverlayModel::statusWord(bool isCall)

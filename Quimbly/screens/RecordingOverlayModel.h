@@ -47,7 +47,7 @@ public:
     explicit RecordingOverlayModel(QObject *parent = nullptr);
     ~RecordingOverlayModel() override;
 
-    /** Whole minutes and seconds as "mm:ss"; minutes are not capped (3725 s reads 62:05). */
+    /** The elapsed time as the app writes durations: "mm:ss", minutes not capped (3725 s reads 62:05). */
     [[nodiscard]] static QString elapsedText(double seconds);
     /** The status word of a recording, in capitals: a call is "RECORDING CALL", the microphone "LISTENING". */
     [[nodiscard]] static QString statusWord(bool isCall);

@@ -20,7 +20,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("start") << 0.0 << QStringLiteral("00:00");
-        QTest::newRow("fractions are cut, not rounded") << 59.9 << QStringLiteral("00:59");
+        QTest::newRow("rounded down to the second") << 59.4 << QStringLiteral("00:59");
+        QTest::newRow("rounded up to the next minute") << 59.6 << QStringLiteral("01:00");
         QTest::newRow("one minute") << 60.0 << QStringLiteral("01:00");
         QTest::newRow("minutes are not capped at an hour") << 3725.0 << QStringLiteral("62:05");
         QTest::newRow("three-digit minutes") << 6000.0 << QStringLiteral("100:00");

@@ -1,6 +1,6 @@
 // Renders the recording screens offscreen in the dark and the light appearance and writes PNGs into the build tree
-// (tests/screens/screenshots/), so anyone can look at them: the top bar's recording control in its three faces,
-// the recording overlay with a caption and a moving meter, the model download, the processing overlay and the
+// (screenshots/, beside the main window's), so anyone can look at them: the top bar's recording control in its three
+// faces, the recording overlay with a caption and a moving meter, the model download, the processing overlay and the
 // call banner. Each is also checked for text that does not fit.
 #include "RecordingViewModel.h"
 #include "SpeechModelManager.h"
@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("QuimblyTests"));
         QCoreApplication::setApplicationName(QStringLiteral("RecordingScreensTest"));
-        m_outDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        m_outDir = QStringLiteral(QUIMBLY_SCREENSHOT_DIR);
         QVERIFY(QDir().mkpath(m_outDir));
         // Qt 6.4 does not look for modules in the resources by itself.
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
