@@ -44,6 +44,7 @@ Item {
                 width: parent.width
                 readOnly: true
                 selectByMouse: true
+                textFormat: TextEdit.PlainText
                 text: view.note ? view.note.formattedTranscript : ""
                 font: StyleGuide.body
                 color: StyleGuide.textPrimary

@@ -76,10 +76,12 @@ const QByteArray &NoteSearchIndex::loweredTranscript(const Note *note)
 
 bool NoteSearchIndex::transcriptContains(const Note *note, const QByteArray &loweredQueryUtf8)
 {
-    const auto &text = loweredTranscript(note);
-    // The C library's memmem is many times faster than a byte-table matcher on short queries.
-    return memmem(text.constData(), size_t(text.size()), loweredQueryUtf8.constData(), size_t(loweredQueryUtf8.size()))
-        != nullptr;
+    return contains(loweredTranscript(note), loweredQueryUtf8);
+}
+
+bool NoteSearchIndex::contains(const QByteArray &text, const QByteArray &query)
+{
+    return memmem(text.constData(), size_t(text.size()), query.constData(), size_t(query.size())) != nullptr;
 }
 
 void NoteSearchIndex::onDidSave(const SaveChanges &changes)

@@ -33,6 +33,8 @@ public:
     /** Reads every transcript of the store file (lower-cased, UTF-8) keyed by note id; empty on failure. */
     [[nodiscard]] static QHash<QUuid, QByteArray> readStore(const QString &filePath);
     [[nodiscard]] static QByteArray lowered(const QString &text) { return text.toLower().toUtf8(); }
+    /** A byte substring test (the C library's memmem, many times faster than a byte-table matcher on short queries). */
+    [[nodiscard]] static bool contains(const QByteArray &text, const QByteArray &query);
 
 private:
     void onDidSave(const SaveChanges &changes);

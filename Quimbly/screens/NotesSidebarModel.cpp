@@ -7,6 +7,8 @@
 
 #include <QMap>
 
+#include <future>
+
 #include <algorithm>
 
 NotesSidebarModel::NotesSidebarModel(NoteSearchIndex *searchIndex, QObject *parent)
@@ -132,40 +134,72 @@ void NotesSidebarModel::setCalendar(const QTimeZone &zone, std::function<QDateTi
     recompute(false);
 }
 
-bool NotesSidebarModel::matches(const Note *note)
+QList<Note *> NotesSidebarModel::matching(const QList<Note *> &candidates)
 {
-    auto lowered = m_lowered.find(note);
-    if (lowered == m_lowered.end()) {
-        Lowered entry { note->displayTitle().toLower(), {} };
-        for (const auto &bullet : note->bullets())
-            entry.bullets.append(bullet.toLower());
-        lowered = m_lowered.insert(note, entry);
+    // Titles and bullets are short; the transcripts are nearly all of the text and are searched on two threads.
+    QList<char> matched(candidates.size(), 0);
+    QList<int> byTranscript;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const Note *note = candidates.at(i);
+        auto lowered = m_lowered.find(note);
+        if (lowered == m_lowered.end()) {
+            Lowered entry { note->displayTitle().toLower(), {} };
+            for (const auto &bullet : note->bullets())
+                entry.bullets.append(bullet.toLower());
+            lowered = m_lowered.insert(note, entry);
+        }
+        const bool cheap = lowered->title.contains(m_query)
+            || std::any_of(lowered->bullets.cbegin(), lowered->bullets.cend(),
+                [this](const QString &bullet) { return bullet.contains(m_query); });
+        if (cheap)
+            matched[i] = 1;
+        else
+            byTranscript.append(i);
     }
-    if (lowered->title.contains(m_query))
-        return true;
-    const bool inTranscript = m_searchIndex ? m_searchIndex->transcriptContains(note, m_queryUtf8)
-                                            : note->transcript().toLower().contains(m_query);
-    if (inTranscript)
-        return true;
-    return std::any_of(lowered->bullets.cbegin(), lowered->bullets.cend(),
-        [this](const QString &bullet) { return bullet.contains(m_query); });
+    if (!m_searchIndex) {
+        for (const int i : std::as_const(byTranscript))
+            matched[i] = candidates.at(i)->transcript().toLower().contains(m_query) ? 1 : 0;
+    } else {
+        // Reading can add texts to the index; only once every text is there do their addresses stay put.
+        for (const int i : std::as_const(byTranscript))
+            (void)m_searchIndex->loweredTranscript(candidates.at(i));
+        QList<const QByteArray *> texts;
+        texts.reserve(byTranscript.size());
+        for (const int i : std::as_const(byTranscript))
+            texts.append(&m_searchIndex->loweredTranscript(candidates.at(i)));
+        const auto scan = [&](qsizetype from, qsizetype to) {
+            for (auto k = from; k < to; ++k)
+                if (NoteSearchIndex::contains(*texts.at(k), m_queryUtf8))
+                    matched[byTranscript.at(k)] = 1;
+        };
+        const auto half = texts.size() / 2;
+        if (texts.size() >= 1000) {
+            auto other = std::async(std::launch::async, scan, half, texts.size());
+            scan(0, half);
+            other.wait();
+        } else {
+            scan(0, texts.size());
+        }
+    }
+    QList<Note *> result;
+    for (int i = 0; i < candidates.size(); ++i)
+        if (matched.at(i))
+            result.append(candidates.at(i));
+    return result;
 }
 
 void NotesSidebarModel::recompute(bool narrowing)
 {
     QList<Note *> visible;
     if (narrowing) {
-        for (auto *note : std::as_const(m_visible))
-            if (matches(note))
-                visible.append(note);
+        visible = matching(m_visible);
     } else {
         const bool wantTrashed = m_filter == ContentFilter::trash;
-        for (auto *note : std::as_const(m_notes)) {
-            if (note->deletedAt().isValid() != wantTrashed)
-                continue;
-            if (m_query.isEmpty() || matches(note))
+        for (auto *note : std::as_const(m_notes))
+            if (note->deletedAt().isValid() == wantTrashed)
                 visible.append(note);
-        }
+        if (!m_query.isEmpty())
+            visible = matching(visible);
     }
 
     // One pass into days, then the days newest first and each day's notes newest first.

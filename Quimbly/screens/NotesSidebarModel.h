@@ -120,7 +120,8 @@ Q_SIGNALS:
 private:
     [[nodiscard]] int rowCountProperty() const { return int(m_rows.size()); }
     [[nodiscard]] Note *noteById(const QString &noteId) const;
-    [[nodiscard]] bool matches(const Note *note);
+    /** The candidates (in their order) whose title, transcript or a bullet contains the query. */
+    [[nodiscard]] QList<Note *> matching(const QList<Note *> &candidates);
     void recompute(bool narrowing);
     void publishRows(QList<Note *> rows, QList<int> rowSection);
     void setPendingTrash(Note *note);

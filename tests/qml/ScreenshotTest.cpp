@@ -40,6 +40,8 @@ private Q_SLOTS:
                                                         << "" << QStringLiteral("first-run-%1").arg(a);
             QTest::newRow(qPrintable(a + " library")) << a << "library"
                                                       << "" << QStringLiteral("library-%1").arg(a);
+            QTest::newRow(qPrintable(a + " note selected")) << a << "library"
+                                                            << "" << QStringLiteral("note-selected-%1").arg(a);
             QTest::newRow(qPrintable(a + " no matches")) << a << "library"
                                                          << "zebra" << QStringLiteral("search-no-matches-%1").arg(a);
         }
@@ -71,6 +73,11 @@ private Q_SLOTS:
         auto *viewModel = content->findChild<ContentViewModel *>();
         QVERIFY(viewModel);
         viewModel->setSearchText(search);
+        if (file.startsWith(QLatin1String("note-selected"))) {
+            for (int step = 0; step < 3; ++step) // Tasks, Insights, then the newest note
+                viewModel->moveSelection(1);
+            QCOMPARE(viewModel->detailKind(), QStringLiteral("note"));
+        }
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(600); // animations and images settle
 
