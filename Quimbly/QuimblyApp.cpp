@@ -11,10 +11,14 @@
 #include "LibraryStore.h"
 #include "ModelContext.h"
 #include "ScenePhaseWatcher.h"
+#include "SpeechModelManager.h"
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
 #include "SyncService.h"
+#include "TrayMenu.h"
 #include "UpdateController.h"
+
+#include <QFileInfo>
 
 namespace {
 QUrl updateHost()
@@ -33,14 +37,22 @@ QuimblyApp::Options QuimblyApp::parseArguments(const QStringList &arguments)
         QStringLiteral("store-dir"), QStringLiteral("Folder of the library store."), QStringLiteral("folder"));
     QCommandLineOption selfTest(
         QStringLiteral("self-test"), QStringLiteral("Load the main window, check it and exit."));
+    QCommandLineOption speechModel(QStringLiteral("speech-model"),
+        QStringLiteral("A Whisper model file (ggml) to use instead of downloading the default one."),
+        QStringLiteral("file"));
     parser.addOption(storeDir);
     parser.addOption(selfTest);
+    parser.addOption(speechModel);
     parser.process(arguments);
 
     Options options;
     options.storeDirectory
         = parser.isSet(storeDir) ? parser.value(storeDir) : qEnvironmentVariable("QUIMBLY_STORE_DIR");
     options.selfTest = parser.isSet(selfTest);
+    const QString model
+        = parser.isSet(speechModel) ? parser.value(speechModel) : qEnvironmentVariable("QUIMBLY_SPEECH_MODEL");
+    // Relative to where the app was started, not to wherever the model manager happens to look.
+    options.speechModelPath = model.isEmpty() ? QString() : QFileInfo(model).absoluteFilePath();
     return options;
 }
 
@@ -74,6 +86,7 @@ int QuimblyApp::start()
         return 1;
     }
     SyncService::shared().configure(m_store.get(), true);
+    SpeechModelManager::setDefaultCustomModelPath(m_options.speechModelPath);
     AppServices::instance()->setStore(m_store.get());
     if (m_options.selfTest)
         AppServices::instance()->setStartsWindowServices(false);
@@ -88,7 +101,7 @@ int QuimblyApp::start()
                 warnings << error.toString();
         });
     }
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+    loadMainWindow();
 
     if (m_options.selfTest) {
         QTextStream err(stderr);
@@ -104,11 +117,11 @@ int QuimblyApp::start()
         err << (warnings.isEmpty() ? "self-test: passed\n" : "self-test: FAILED\n");
         return warnings.isEmpty() ? 0 : 1;
     }
-    if (m_engine->rootObjects().isEmpty())
+    if (!m_window)
         return 1;
     if (qEnvironmentVariableIsSet("QUIMBLY_REPORT_FIRST_FRAME")) {
         // The start-up benchmark waits for this line.
-        if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first())) {
+        if (QQuickWindow *window = m_window) {
             auto connection = std::make_shared<QMetaObject::Connection>();
             *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
                 QObject::disconnect(*connection);
@@ -117,7 +130,39 @@ int QuimblyApp::start()
         }
     }
 
+    m_tray = std::make_unique<TrayMenu>(m_store.get(), [this] { openApp(); });
+    // Closing the window keeps the app in the tray; without a tray to come back through, it quits as usual.
+    if (m_tray->show())
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+
     m_phaseWatcher = new ScenePhaseWatcher([] { SyncService::shared().syncIfPossible(); }, this);
     m_phaseWatcher->watchApplication();
     return -1;
+}
+
+QQuickWindow *QuimblyApp::loadMainWindow()
+{
+    const int before = int(m_engine->rootObjects().size());
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+    const auto roots = m_engine->rootObjects();
+    auto *window = roots.size() > before ? qobject_cast<QQuickWindow *>(roots.last()) : nullptr;
+    m_window = window;
+    if (!window)
+        return nullptr;
+    // A closed window is gone with its state, as a fresh one opens next time; one still recording or saving
+    // stays hidden instead, so that nothing the user said is lost, and comes back as it was.
+    connect(window, &QWindow::visibleChanged, window, [window](bool visible) {
+        if (!visible && !window->property("recordingInProgress").toBool())
+            window->deleteLater();
+    });
+    return window;
+}
+
+void QuimblyApp::openApp()
+{
+    if (!m_window && !loadMainWindow())
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
 }

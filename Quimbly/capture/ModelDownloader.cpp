@@ -73,6 +73,8 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
     if (present < expected.size) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // A host that accepts the connection and then falls silent would otherwise keep the user waiting forever.
+        request.setTransferTimeout(int(m_stallTimeout.count()));
         if (present > 0)
             request.setRawHeader("Range", "bytes=" + QByteArray::number(present) + '-');
         if (!part.open(QIODevice::ReadWrite)) // keeps what is there; positioned below
@@ -132,6 +134,11 @@ QCoro::Task<QString> ModelDownloader::download(QUrl url, QString destination, Kn
         if (status == 416) { // our partial file does not fit the server's: start over next time
             QFile::remove(partPath);
             co_return tr("The download of the speech model could not be resumed. Try again.");
+        }
+        // Not cancelled by us, so the host went silent past the stall timeout.
+        if (networkError == QNetworkReply::OperationCanceledError || networkError == QNetworkReply::TimeoutError) {
+            co_return tr("The speech model could not be downloaded: the model host stopped answering. Try again to "
+                         "resume.");
         }
         if (networkError != QNetworkReply::NoError || status < 200 || status >= 300) {
             if (QFileInfo(partPath).size() > 0)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <qcoro/qcorotask.h>
 
@@ -25,6 +26,8 @@ public:
     explicit ModelDownloader(QNetworkAccessManager *network, QObject *parent = nullptr);
 
     void setFreeSpaceQuery(FreeSpaceQuery query);
+    /** How long the host may send nothing before the download gives up (30 s unless set). */
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
 
     /** Downloads url to destination; returns an empty text on success, else the message for the user. */
     QCoro::Task<QString> download(QUrl url, QString destination, KnownSpeechModel expected);
@@ -39,6 +42,7 @@ Q_SIGNALS:
 private:
     QNetworkAccessManager *m_network;
     FreeSpaceQuery m_freeSpace;
+    std::chrono::milliseconds m_stallTimeout { 30000 };
     QPointer<QNetworkReply> m_reply;
     bool m_running = false;
     bool m_cancelled = false;

@@ -13,7 +13,18 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStandardPaths>
+#include <algorithm>
 #include <qcoro/qcorofuture.h>
+
+namespace {
+
+QString &defaultCustomPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
 
 SpeechModelManager::SpeechModelManager(QObject *parent)
     : QObject(parent)
@@ -21,17 +32,13 @@ SpeechModelManager::SpeechModelManager(QObject *parent)
     , m_downloader(new ModelDownloader(m_network, this))
     , m_baseUrl(defaultBaseUrl())
     , m_modelsDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/models"))
+    , m_customModelPath(defaultCustomPath())
     , m_factory([](const QString &path, const std::optional<KnownSpeechModel> &known) {
         auto loaded = WhisperEngine::load(path, known);
         return SpeechEngineLoad { std::shared_ptr<SpeechEngine>(std::move(loaded.engine)), loaded.error };
     })
 {
-    connect(m_downloader, &ModelDownloader::progressChanged, this, [this](double fraction) {
-        if (qFuzzyCompare(fraction + 1, m_downloadProgress + 1))
-            return;
-        m_downloadProgress = fraction;
-        Q_EMIT downloadProgressChanged();
-    });
+    connect(m_downloader, &ModelDownloader::progressChanged, this, &SpeechModelManager::setDownloadProgress);
 }
 
 SpeechModelManager::~SpeechModelManager() = default;
@@ -39,6 +46,16 @@ SpeechModelManager::~SpeechModelManager() = default;
 QUrl SpeechModelManager::defaultBaseUrl()
 {
     return QUrl(QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main"));
+}
+
+void SpeechModelManager::setDefaultCustomModelPath(const QString &path)
+{
+    defaultCustomPath() = path;
+}
+
+QString SpeechModelManager::defaultCustomModelPath()
+{
+    return defaultCustomPath();
 }
 
 QString SpeechModelManager::modelPath() const
@@ -51,6 +68,22 @@ QString SpeechModelManager::modelPath() const
 void SpeechModelManager::cancel()
 {
     m_downloader->cancel();
+}
+
+void SpeechModelManager::setDownloadProgress(double fraction)
+{
+    if (qFuzzyCompare(fraction + 1, m_downloadProgress + 1))
+        return;
+    m_downloadProgress = fraction;
+    Q_EMIT downloadProgressChanged();
+}
+
+void SpeechModelManager::setDownloading(bool downloading)
+{
+    if (m_downloading == downloading)
+        return;
+    m_downloading = downloading;
+    Q_EMIT isDownloadingChanged();
 }
 
 void SpeechModelManager::setState(ModelLoadState state)
@@ -72,10 +105,15 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
     if (!custom && !QFileInfo::exists(path)) {
         QUrl url = m_baseUrl;
         url.setPath(url.path() + QLatin1Char('/') + known.fileName);
+        // A resumed download starts from what an earlier attempt left, not from nothing.
+        const qint64 partial = QFileInfo(path + QStringLiteral(".part")).size();
+        setDownloadProgress(known.size > 0 ? std::min(1.0, double(partial) / double(known.size)) : 0.0);
+        setDownloading(true);
         auto downloading = m_downloader->download(url, path, known);
         const QString error = co_await downloading;
         if (!self)
             co_return SpeechEngineLoad { nullptr, QStringLiteral("cancelled") };
+        setDownloading(false);
         if (!error.isEmpty()) {
             setState(ModelLoadState::failed(error));
             co_return SpeechEngineLoad { nullptr, error };

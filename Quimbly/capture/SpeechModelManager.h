@@ -48,6 +48,12 @@ public:
     /** The model downloaded and checked when no file of the user's is set; the "small" model by default. */
     [[nodiscard]] KnownSpeechModel knownModel() const { return m_knownModel; }
     void setKnownModel(const KnownSpeechModel &model) { m_knownModel = model; }
+    /**
+     * A model file that managers created from now on use in place of the default one (the app's command line or
+     * QUIMBLY_SPEECH_MODEL); empty for none.
+     */
+    static void setDefaultCustomModelPath(const QString &path);
+    [[nodiscard]] static QString defaultCustomModelPath();
     /** The file that load() uses. */
     [[nodiscard]] QString modelPath() const;
     void setEngineFactory(EngineFactory factory) { m_factory = std::move(factory); }
@@ -55,6 +61,8 @@ public:
     [[nodiscard]] ModelLoadState state() const { return m_state; }
     /** Fraction of the model downloaded while a download runs, 0 to 1. */
     [[nodiscard]] double downloadProgress() const { return m_downloadProgress; }
+    /** The default model is being downloaded (from the first request until the file is checked or given up). */
+    [[nodiscard]] bool isDownloading() const { return m_downloading; }
     [[nodiscard]] ModelDownloader *downloader() const { return m_downloader; }
 
     /** Makes sure the model file is present (downloading the default one when missing) and loads it. */
@@ -65,9 +73,12 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void downloadProgressChanged();
+    void isDownloadingChanged();
 
 private:
     void setState(ModelLoadState state);
+    void setDownloading(bool downloading);
+    void setDownloadProgress(double fraction);
 
     QNetworkAccessManager *m_network;
     ModelDownloader *m_downloader;
@@ -78,4 +89,5 @@ private:
     EngineFactory m_factory;
     ModelLoadState m_state;
     double m_downloadProgress = 0;
+    bool m_downloading = false;
 };

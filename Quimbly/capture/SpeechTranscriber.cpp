@@ -259,6 +259,7 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
     releaseCapture();
     setLiveText(QString());
     setAudioEnergy({});
+    setTranscriptionProgress(0); // the last recording's final pass is no measure of this one
 
     const quint64 generation = ++m_streamGeneration;
     // Called on the streaming transcriber's thread; the state is published on the main thread. The streaming
@@ -330,6 +331,7 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     releaseCapture();
     setLiveText(QString());
     setAudioEnergy({});
+    setTranscriptionProgress(0); // the last recording's final pass is no measure of this one
 
     const std::shared_ptr<SystemAudioRecorder> recorder = m_audio->createSystemAudioRecorder();
     QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);

@@ -119,6 +119,14 @@ FocusScope {
         anchors.right: parent.right
         height: childrenRect.height
         z: 2
+
+        CallPromptBanner {
+            objectName: "callBanner"
+            width: parent.width
+            shown: vm.callBannerVisible
+            onRecord: vm.recordCall()
+            onDismiss: vm.dismissCallPrompt()
+        }
     }
     // Stacking level 3: the recording and processing overlays.
     Item {
@@ -126,6 +134,31 @@ FocusScope {
         objectName: "recordingOverlaySlot"
         anchors.fill: parent
         z: 3
+
+        RecordingOverlay {
+            objectName: "recordingOverlay"
+            anchors.fill: parent
+            recorder: vm.session
+            isStarting: vm.isStarting
+            shown: vm.showRecordingOverlay
+            onStop: vm.stopRecording()
+            onCancel: vm.cancelRecording()
+        }
+        ProcessingOverlay {
+            objectName: "processingOverlay"
+            anchors.fill: parent
+            recorder: vm.session
+            shown: vm.showProcessingOverlay
+        }
+    }
+    // The recording control sits in the middle of the top bar.
+    RecordingControl {
+        objectName: "recordingControl"
+        parent: topBar.recordingControlSlot
+        recorder: vm.session
+        isStarting: vm.isStarting
+        onStart: vm.startRecording("microphone")
+        onStop: vm.stopRecording()
     }
     // Stacking level 4: the settings.
     SettingsOverlay {

@@ -15,6 +15,8 @@ ApplicationWindow {
     color: StyleGuide.appBackground
     locale: content.viewModel.locale
     readonly property alias content: content
+    // A window closed while it records or saves stays alive out of sight (the app keeps it), so nothing is lost.
+    readonly property bool recordingInProgress: content.viewModel.showRecordingOverlay || content.viewModel.isSaving
 
     menuBar: MenuBar {
         background: Rectangle {

@@ -19,9 +19,9 @@ FocusScope {
     ]
 
     onVisibleChanged: if (visible) { selection = "appearance"; forceActiveFocus() }
+    // Only in force while shown: a merely disabled shortcut still takes Escape from the recording overlay's.
     Shortcut {
-        sequence: StandardKey.Cancel
-        enabled: overlay.visible
+        sequences: overlay.visible ? [StandardKey.Cancel] : []
         context: Qt.WindowShortcut
         onActivated: overlay.closeRequested()
     }

@@ -436,6 +436,13 @@ private Q_SLOTS:
         // The caption stays after the recording; the capture is released.
         QCOMPARE(h.transcriber->liveText(), QStringLiteral("so the. plan is fine fine"));
         QVERIFY(!h.transcriber->isRecording());
+        // The next recording's processing does not start from this one's finished count.
+        h.start(RecordingSource::microphone);
+        const bool recordingAgain = h.transcriber->isRecording();
+        const double progressAtStart = h.transcriber->transcriptionProgress();
+        QCoro::waitFor(h.transcriber->stopRecording());
+        QVERIFY(recordingAgain);
+        QCOMPARE(progressAtStart, 0.0);
     }
 
     void finalPassFailuresReachTheSession_data()
