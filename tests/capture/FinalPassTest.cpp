@@ -22,7 +22,7 @@ public:
         : m_behaviour(behaviour)
     {
     }
-    std::shared_ptr<Models> downloadModels() override
+    std::shared_ptr<Models> prepareModels() override
     {
         if (m_behaviour == Diarization::modelsFail)
             throw std::runtime_error("the model file is damaged");
