@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cerrno>
 #include <cstring>
@@ -85,6 +87,9 @@ private:
             block.setLineHeight(style.lineSpacing, QTextBlockFormat::LineDistanceHeight);
         QTextCharFormat character;
         QFont font(fontFamily());
+        // Contextual alternates (such as the raised colon between digits) would be glyphs without a character in
+        // the PDF: copying or searching "14:05" would find "14 05".
+        font.setStyleStrategy(QFont::PreferNoShaping);
         font.setPointSizeF(style.pointSize);
         font.setWeight(style.weight);
         character.setFont(font);
@@ -223,16 +228,36 @@ QByteArray pdfData(QTextDocument &document, QSizeF size, qreal margin)
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
+    // Each line is drawn on the one page its top lies on. Drawing whole blocks under a clip would put the clipped
+    // lines into the page's text too, where search and copying would find them twice.
+    auto block = document.begin();
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !writer.newPage())
             return {};
+        const qreal top = page * textSize.height();
+        const qreal bottom = top + textSize.height();
         painter.save();
-        painter.translate(margin, margin - page * textSize.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, page * textSize.height()), textSize);
-        painter.setClipRect(context.clip);
-        context.palette.setColor(QPalette::Text, labelColor);
-        document.documentLayout()->draw(&painter, context);
+        painter.translate(margin, margin - top);
+        for (auto candidate = block; candidate.isValid(); candidate = candidate.next()) {
+            const auto *layout = candidate.layout();
+            const auto origin = layout->position();
+            if (origin.y() >= bottom)
+                break;
+            bool continuesOnNextPage = false;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const auto line = layout->lineAt(i);
+                const qreal lineTop = origin.y() + line.y();
+                if (lineTop >= bottom) {
+                    continuesOnNextPage = true;
+                    break;
+                }
+                if (lineTop >= top)
+                    line.draw(&painter, origin);
+            }
+            if (continuesOnNextPage)
+                break;
+            block = candidate.next();
+        }
         painter.restore();
     }
     if (!painter.end())
