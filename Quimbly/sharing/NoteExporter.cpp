@@ -19,8 +19,7 @@
 #include "ActionItem.h"
 #include "ExportFormatting.h"
 #include "Note.h"
-
-Q_LOGGING_CATEGORY(lcExport, "com.zelkor.quimbly.sharing")
+#include "SharingLog.h"
 
 namespace {
 
@@ -115,6 +114,13 @@ QString checkbox(const ActionItem &task, bool markdown)
     if (markdown)
         return task.isDone() ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ");
     return task.isDone() ? QStringLiteral("\u2611  ") : QStringLiteral("\u2610  ");
+}
+
+ExportError::Kind failureKind(int error)
+{
+    // A file size limit (EFBIG) and a quota (EDQUOT) are, for the user, the same as a full disk.
+    return error == ENOSPC || error == EFBIG || error == EDQUOT ? ExportError::Kind::diskFull
+                                                                : ExportError::Kind::writeFailed;
 }
 
 } // namespace
@@ -306,7 +312,7 @@ std::optional<ExportError> writeFile(const QString &path, const QByteArray &byte
     // Writing straight into the target would leave half a file behind on failure.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcExport) << "cannot create a file in" << QFileInfo(path).absolutePath() << file.errorString();
+        qCWarning(lcSharing) << "cannot create a file in" << QFileInfo(path).absolutePath() << file.errorString();
         return ExportError::make(ExportError::Kind::folderNotWritable, name);
     }
     errno = 0;
@@ -314,18 +320,17 @@ std::optional<ExportError> writeFile(const QString &path, const QByteArray &byte
     const bool flushed = written == bytes.size() && file.flush();
     const int writeErrno = errno;
     if (!flushed) {
-        qCWarning(lcExport) << "writing" << name << "failed:" << file.errorString();
+        qCWarning(lcSharing) << "writing" << name << "failed:" << qt_error_string(writeErrno);
+        // Cancelling makes the commit drop the temporary file and leave the target alone.
         file.cancelWriting();
-        file.commit();
-        const bool full = writeErrno == ENOSPC || writeErrno == EFBIG || writeErrno == EDQUOT;
-        return ExportError::make(full ? ExportError::Kind::diskFull : ExportError::Kind::writeFailed, name);
+        (void)file.commit();
+        return ExportError::make(failureKind(writeErrno), name);
     }
     errno = 0;
     if (!file.commit()) {
         const int commitErrno = errno;
-        qCWarning(lcExport) << "saving" << name << "failed:" << file.errorString();
-        const bool full = commitErrno == ENOSPC || commitErrno == EFBIG || commitErrno == EDQUOT;
-        return ExportError::make(full ? ExportError::Kind::diskFull : ExportError::Kind::writeFailed, name);
+        qCWarning(lcSharing) << "saving" << name << "failed:" << file.errorString();
+        return ExportError::make(failureKind(commitErrno), name);
     }
     return std::nullopt;
 }

@@ -9,8 +9,7 @@
 #include "ActionItem.h"
 #include "ExportFormatting.h"
 #include "Note.h"
-
-Q_LOGGING_CATEGORY(lcShare, "com.zelkor.quimbly.sharing")
+#include "SharingLog.h"
 
 namespace ShareService {
 
@@ -96,7 +95,7 @@ std::optional<ExportError> draftEmail(const Note &note)
     if (url.toEncoded().size() > maxDraftUrlLength)
         return ExportError::make(ExportError::Kind::draftTooLong);
     if (!QDesktopServices::openUrl(url)) {
-        qCWarning(lcShare) << "no application opened the e-mail draft";
+        qCWarning(lcSharing) << "no application opened the e-mail draft";
         return ExportError::make(ExportError::Kind::noMailHandler);
     }
     return std::nullopt;

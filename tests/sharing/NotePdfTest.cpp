@@ -193,6 +193,23 @@ private Q_SLOTS:
         QVERIFY(pdfText(path).contains(QStringLiteral("Weekly planning")));
     }
 
+    // Pages with no room for text inside their margins give no PDF, and nothing reaches the disk.
+    void pageWithoutRoomGivesNoPdf()
+    {
+        const auto document = NoteExporter::document(*ExportTestNotes::full(), ExportTestNotes::now());
+        QVERIFY(NoteExporter::pdfData(*document, QSizeF(100, 100), 56).isEmpty());
+        QVERIFY(!NoteExporter::pdfData(*document, QSizeF(200, 200), 20).isEmpty());
+    }
+
+    void unwritableFolderIsReported()
+    {
+        const auto path = QDir(m_output.path()).filePath(QStringLiteral("missing/Quick thought.pdf"));
+        const auto error = NoteExporter::exportPDF(*ExportTestNotes::minimal(), path);
+        QVERIFY(error);
+        QCOMPARE(error->kind, ExportError::Kind::folderNotWritable);
+        QVERIFY(!QFile::exists(path));
+    }
+
 private:
     QTemporaryDir m_output;
 };
