@@ -103,13 +103,19 @@ private Q_SLOTS:
         QTest::newRow("ampersand, hash, colon")
             << "full" << QByteArray("subject=Budget%20review%3A%20Q3%20%26%20Q4%20%23plans&");
         QTest::newRow("title from a highlight") << "dialogue" << QByteArray("subject=Weekly%20planning&");
+        QTest::newRow("plus, equals, question mark, percent")
+            << "symbols" << QByteArray("subject=C%2B%2B%20%3D%20fun%3F%20100%25&");
     }
     // Every character a mail application could read as a delimiter is escaped, and decoding gives the texts back.
     void draftUrlEncoding()
     {
         QFETCH(QString, fixture);
         QFETCH(QByteArray, encodedSubject);
-        const auto note = fixture == u"full" ? ExportTestNotes::full() : ExportTestNotes::dialogue();
+        auto note = fixture == u"full" ? ExportTestNotes::full() : ExportTestNotes::dialogue();
+        if (fixture == u"symbols") {
+            note->setTitle(QStringLiteral("C++ = fun? 100%"));
+            note->setSummary(QStringLiteral("a+b=c & d?e#f\r\nüber 日本"));
+        }
         const auto url = ShareService::draftUrl(*note);
         QVERIFY(url.isValid());
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
@@ -117,7 +123,7 @@ private Q_SLOTS:
         const auto encoded = url.toEncoded();
         QVERIFY2(encoded.startsWith("mailto:?" + encodedSubject), encoded.constData());
         const auto body = encoded.mid(encoded.indexOf("&body=") + 6);
-        for (const char *raw : { "\n", "#", "&", "+", " ", "\xE2\x80\xA2", "\xC3\xA9" })
+        for (const char *raw : { "\n", "\r", "#", "&", "+", "=", "?", " ", "\xE2\x80\xA2", "\xC3\xA9", "\xC3\xBC" })
             QVERIFY2(!body.contains(raw), raw);
         QCOMPARE(queryValue(url, QStringLiteral("subject")), ShareService::emailSubject(*note));
         QCOMPARE(queryValue(url, QStringLiteral("body")), ShareService::emailBody(*note));
