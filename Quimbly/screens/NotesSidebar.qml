@@ -93,7 +93,9 @@ Rectangle {
             }
             Item {
                 objectName: "emptyRow"
-                visible: list.count === 0
+                // The model's own count: the view's count property is not announced when rows go before its
+                // first layout (a search set while the window opens).
+                visible: sidebar.model.count === 0
                 width: parent.width
                 height: emptyColumn.implicitHeight + 48
                 Column {

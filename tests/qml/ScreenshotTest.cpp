@@ -81,6 +81,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(600); // animations and images settle
 
+        if (!search.isEmpty()) {
+            // A search set while the window opens must still say that nothing matched.
+            auto *emptyRow = window->findChild<QQuickItem *>(QStringLiteral("emptyRow"));
+            QVERIFY(emptyRow);
+            QTRY_VERIFY(emptyRow->isVisible());
+        }
         const auto image = window->grabWindow();
         QCOMPARE(image.size(), QSize(1100, 720) * window->devicePixelRatio());
         const auto path = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/%1.png").arg(file);

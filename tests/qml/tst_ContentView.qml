@@ -43,6 +43,7 @@ Item {
             keyClick(Qt.Key_E)
             compare(view.viewModel.searchText, "ze")
             compare(findChild(view, "emptyTitle").text, "No matches")
+            tryVerify(() => findChild(view, "emptyRow").visible && findChild(view, "emptyRow").height > 0)
             verify(findChild(view, "clearSearch").visible)
             verify(!findChild(view, "searchShortcutHint").visible)
             keyClick(Qt.Key_Escape)
