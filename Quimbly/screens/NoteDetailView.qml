@@ -16,6 +16,10 @@ Item {
 
     NoteDetailViewModel {
         id: detail
+        onNoteChanged: {
+            list.atTop = true
+            list.positionViewAtBeginning()
+        }
         onTrashRequested: n => view.trashRequested(n)
         onRestoreRequested: n => view.restoreRequested(n)
         onDeletePermanentlyRequested: n => view.deletePermanentlyRequested(n)
@@ -30,6 +34,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 600
         ScrollBar.vertical: ScrollBar {}
+        // The header grows as its sections appear; a view resting at the top stays at the top.
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 1
+        onOriginYChanged: if (atTop) positionViewAtBeginning()
         header: headerComponent
         delegate: detail.body.isDialogue ? dialogueDelegate : pieceDelegate
         footer: footerComponent
