@@ -57,7 +57,7 @@ private Q_SLOTS:
                 << "" << QStringLiteral("detail-dialogue-%1").arg(a) << "Release sync" << 1300;
             QTest::newRow(qPrintable(a + " detail tasks chat"))
                 << a << "detail"
-                << "" << QStringLiteral("detail-tasks-chat-%1").arg(a) << "Budget review" << 1100;
+                << "" << QStringLiteral("detail-tasks-chat-%1").arg(a) << "Budget review" << 1600;
             QTest::newRow(qPrintable(a + " first run"))
                 << a << "empty"
                 << "" << QStringLiteral("first-run-%1").arg(a) << QString() << 720;
