@@ -81,7 +81,7 @@ NoteDetailViewModel::NoteDetailViewModel(QObject *parent)
     connect(this, &NoteDetailViewModel::contentChanged, this, &NoteDetailViewModel::sectionsChanged);
     m_promptRebuild.setSingleShot(true);
     m_promptRebuild.setInterval(300);
-    connect(&m_promptRebuild, &QTimer::timeout, this, &NoteDetailViewModel::rebuildPromptPreview);
+    connect(&m_promptRebuild, &QTimer::timeout, this, &NoteDetailViewModel::rebuildDerivedTexts);
     connect(this, &NoteDetailViewModel::contentChanged, &m_promptRebuild, qOverload<>(&QTimer::start));
     connect(this, &NoteDetailViewModel::transientChanged, this, &NoteDetailViewModel::sectionsChanged);
 }
@@ -112,13 +112,60 @@ void NoteDetailViewModel::setNote(Note *note)
     m_body->setNote(m_note);
     Q_EMIT noteChanged();
     Q_EMIT contentChanged();
+    rebuildDerivedTexts();
+}
+
+void NoteDetailViewModel::rebuildDerivedTexts()
+{
+    m_promptRebuild.stop();
+    QString placeholder;
+    if (m_note) {
+        // The placeholder comes from the first sentence: a long transcript's start is enough, unless cleanup leaves
+        // nothing of it.
+        const QString transcript = m_note->transcript();
+        placeholder = TranscriptFormatter::title(transcript.left(sampleCharacters), 48);
+        if (placeholder.isEmpty() && transcript.size() > sampleCharacters)
+            placeholder = TranscriptFormatter::title(transcript, 48);
+        if (placeholder.isEmpty())
+            placeholder = tr("Untitled note");
+    }
+    if (placeholder != m_titlePlaceholder) {
+        m_titlePlaceholder = placeholder;
+        Q_EMIT promptChanged();
+    }
     rebuildPromptPreview();
+}
+
+std::unique_ptr<Note> NoteDetailViewModel::previewSample(const Note &note)
+{
+    // The card shows only the prompt's start, so it is built from the start of the body; the copied prompt is
+    // always built from the whole note.
+    auto sample = std::make_unique<Note>();
+    sample->setTitle(note.title());
+    sample->setSummary(note.summary());
+    sample->setBullets(note.bullets());
+    sample->setTopics(note.topics());
+    sample->setSpeakerNames(note.speakerNames());
+    sample->setTranscript(note.transcript().left(sampleCharacters));
+    QList<DialogueLine> lines;
+    qsizetype characters = 0;
+    for (const auto &line : note.dialogue()) {
+        if (characters > sampleCharacters)
+            break;
+        lines.append(line);
+        characters += line.text.size();
+    }
+    sample->setDialogue(lines);
+    return sample;
 }
 
 void NoteDetailViewModel::rebuildPromptPreview()
 {
-    m_promptRebuild.stop();
-    QString preview = promptText();
+    QString preview;
+    if (m_note) {
+        const auto sample = previewSample(*m_note);
+        preview = PromptBuilder::prompt(*sample);
+    }
     if (preview.size() > promptPreviewCharacters) {
         preview.truncate(promptPreviewCharacters);
         preview += QStringLiteral("…");
@@ -180,14 +227,6 @@ void NoteDetailViewModel::save()
 bool NoteDetailViewModel::isTrashed() const
 {
     return m_note && m_note->isTrashed();
-}
-
-QString NoteDetailViewModel::titlePlaceholder() const
-{
-    if (!m_note)
-        return {};
-    const QString title = TranscriptFormatter::title(m_note->transcript(), 48);
-    return title.isEmpty() ? tr("Untitled note") : title;
 }
 
 QVariantList NoteDetailViewModel::chips() const

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QTimer>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -26,7 +27,7 @@ class NoteDetailViewModel : public QObject {
     Q_PROPERTY(NoteBodyModel *body READ body CONSTANT)
     // Derived from the note.
     Q_PROPERTY(bool isTrashed READ isTrashed NOTIFY contentChanged)
-    Q_PROPERTY(QString titlePlaceholder READ titlePlaceholder NOTIFY contentChanged)
+    Q_PROPERTY(QString titlePlaceholder READ titlePlaceholder NOTIFY promptChanged)
     Q_PROPERTY(QVariantList chips READ chips NOTIFY contentChanged)
     Q_PROPERTY(QVariantList actions READ actionsVariant NOTIFY contentChanged)
     Q_PROPERTY(QString actionsProgress READ actionsProgress NOTIFY contentChanged)
@@ -72,7 +73,8 @@ public:
     [[nodiscard]] NoteBodyModel *body() const { return m_body; }
 
     [[nodiscard]] bool isTrashed() const;
-    [[nodiscard]] QString titlePlaceholder() const;
+    /** Worked out with the prompt preview, when the note's text changes. */
+    [[nodiscard]] QString titlePlaceholder() const { return m_titlePlaceholder; }
     /** The information chips under the title, in order: {systemImage, text}. */
     [[nodiscard]] QVariantList chips() const;
     [[nodiscard]] QList<ActionItem *> sortedActions() const;
@@ -85,10 +87,14 @@ public:
     [[nodiscard]] QString promptText() const;
     /**
      * The start of the prompt for its card, which holds the whole transcript: a long recording's would be one
-     * giant text item. Rebuilt shortly after the note stops changing, not at each keystroke.
+     * giant text item. Rebuilt when a note is shown and shortly after it stops changing, not at each keystroke.
      */
     [[nodiscard]] QString promptPreview() const { return m_promptPreview; }
     static constexpr int promptPreviewCharacters = 4000;
+    /** How much of a long body the prompt preview and the title placeholder read. */
+    static constexpr int sampleCharacters = 12000;
+    /** The note cut to the start of its body, to build the prompt preview from. */
+    [[nodiscard]] static std::unique_ptr<Note> previewSample(const Note &note);
     [[nodiscard]] bool canCopyTranscript() const;
 
     [[nodiscard]] bool showSummary() const;
@@ -184,6 +190,7 @@ Q_SIGNALS:
 private:
     void onNoteChanged();
     void rebuildPromptPreview();
+    void rebuildDerivedTexts();
     void watchActions();
     void save();
     void resetTransient();
@@ -215,4 +222,5 @@ private:
     QTimer m_integrationTimer;
     QTimer m_promptRebuild;
     QString m_promptPreview;
+    QString m_titlePlaceholder;
 };

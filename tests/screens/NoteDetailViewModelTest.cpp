@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(detail.titlePlaceholder(), TranscriptFormatter::title(note->transcript(), 48));
         QVERIFY(!detail.titlePlaceholder().isEmpty());
         note->setTranscript({});
-        QCOMPARE(detail.titlePlaceholder(), "Untitled note");
+        QTRY_COMPARE(detail.titlePlaceholder(), "Untitled note");
         // Open tasks first.
         QCOMPARE(detail.sortedActions().first()->text(), "Open one");
     }
@@ -359,18 +359,38 @@ private Q_SLOTS:
         QCOMPARE(detail.integrationMessage(), "Added to Calendar");
     }
 
+    void longPromptCardShowsItsStart_data()
+    {
+        QTest::addColumn<bool>("dialogue");
+        QTest::newRow("transcript") << false;
+        QTest::newRow("dialogue") << true;
+    }
     void longPromptCardShowsItsStart()
     {
+        QFETCH(bool, dialogue);
         QString words;
-        for (int i = 0; i < 3000; ++i)
-            words += QStringLiteral("word%1 ").arg(i);
-        Note *note = insertedNote("Long", words);
+        QList<DialogueLine> lines;
+        for (int i = 0; i < 300; ++i) {
+            QString text;
+            for (int w = 0; w < 20; ++w)
+                text += QStringLiteral("word%1 ").arg(i * 20 + w);
+            words += text;
+            if (dialogue)
+                lines << line(QString::number(i % 3), text.trimmed() + '.', i * 4.0);
+        }
+        Note *note = insertedNote("", words, lines);
+        note->setSpeakerNames({ { "1", "Ana" } });
+        QVERIFY(words.size() > NoteDetailViewModel::sampleCharacters);
         NoteDetailViewModel detail;
         detail.setNote(note);
-        QCOMPARE(detail.promptPreview().size(), NoteDetailViewModel::promptPreviewCharacters + 1);
-        QVERIFY(detail.promptPreview().endsWith(QStringLiteral("…")));
-        QVERIFY(detail.promptText().size() > NoteDetailViewModel::promptPreviewCharacters);
-        QVERIFY(detail.body()->rowCount() > 10); // paragraphs, not one text
+        // Built from the start of the body, the card reads exactly as the whole prompt begins.
+        const QString whole = detail.promptText();
+        QVERIFY(whole.size() > NoteDetailViewModel::promptPreviewCharacters);
+        QCOMPARE(
+            detail.promptPreview(), whole.left(NoteDetailViewModel::promptPreviewCharacters) + QStringLiteral("…"));
+        QCOMPARE(detail.titlePlaceholder(), TranscriptFormatter::title(words, 48));
+        QCOMPARE(detail.body()->rowCount(), dialogue ? 300 : int(TranscriptFormatter::paragraphs(words, 42).size()));
+        QVERIFY(detail.body()->rowCount() > 10); // pieces, never one giant text
     }
 
     void withoutKeyNoRequest_data()
