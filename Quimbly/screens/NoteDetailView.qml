@@ -218,7 +218,10 @@ Item {
                 }
                 Column {
                     objectName: "summarySection"
-                    visible: detail.showSummary
+                    // Busy flags, messages and results come and go with the quick animation.
+                    opacity: detail.showSummary ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity { NumberAnimation { duration: StyleGuide.quickDuration; easing.type: Easing.OutCubic } }
                     width: parent.width
                     spacing: 8
                     SectionTitle { title: qsTr("Summary") }
@@ -277,7 +280,10 @@ Item {
                 }
                 Column {
                     objectName: "suggestionsSection"
-                    visible: detail.showSuggestions
+                    // Busy flags, messages and results come and go with the quick animation.
+                    opacity: detail.showSuggestions ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity { NumberAnimation { duration: StyleGuide.quickDuration; easing.type: Easing.OutCubic } }
                     width: parent.width
                     spacing: 8
                     SectionTitle { title: qsTr("Suggestions") }
