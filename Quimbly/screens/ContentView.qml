@@ -84,12 +84,14 @@ FocusScope {
                 visible: vm.detailKind === "none"
                 viewModel: vm
             }
-            NoteReadOnlyView {
+            NoteDetailView {
                 objectName: "noteView"
                 anchors.fill: parent
                 visible: vm.detailKind === "note"
-                note: vm.selectedNote
-                time: vm.selectedNoteTime
+                note: visible ? vm.selectedNote : null
+                onTrashRequested: n => vm.trashNote(n.recordId)
+                onRestoreRequested: n => vm.restoreNote(n.recordId)
+                onDeletePermanentlyRequested: n => vm.deleteNotePermanently(n.recordId)
             }
             EmptyStateView {
                 objectName: "tasksView"

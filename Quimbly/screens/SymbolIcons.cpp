@@ -63,6 +63,19 @@ const QHash<QString, SymbolIcons::Source> &table()
         { QStringLiteral("airpodsmax"), theme("audio-headphones-symbolic") },
         { QStringLiteral("laptopcomputer"), theme("computer-symbolic") },
         { QStringLiteral("display"), theme("video-display-symbolic") },
+        { QStringLiteral("doc.on.doc"), theme("edit-copy-symbolic") },
+        { QStringLiteral("ellipsis"), theme("view-more-symbolic") },
+        { QStringLiteral("calendar"), theme("x-office-calendar-symbolic") },
+        { QStringLiteral("globe"), theme("web-browser-symbolic") },
+        { QStringLiteral("checkmark.circle"), theme("emblem-ok-symbolic") },
+        { QStringLiteral("checkmark.circle.fill"), theme("emblem-ok-symbolic") },
+        { QStringLiteral("plus.circle"), theme("list-add-symbolic") },
+        { QStringLiteral("chevron.right"), theme("go-next-symbolic") },
+        { QStringLiteral("square.and.arrow.down"), theme("document-save-symbolic") },
+        { QStringLiteral("doc.plaintext"), theme("text-x-generic-symbolic") },
+        { QStringLiteral("doc.richtext"), theme("x-office-document-symbolic") },
+        { QStringLiteral("arrow.up.forward.app"), theme("send-to-symbolic") },
+        { QStringLiteral("text.bubble"), theme("mail-send-symbolic") },
     };
     return symbols;
 }

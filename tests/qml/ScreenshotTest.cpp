@@ -1,5 +1,6 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
-// notes in several day sections, and a search with no matches. The PNGs land in the build tree's screenshots/.
+// notes in several day sections, a search with no matches, and the note detail (a short note, a conversation of
+// three speakers, a note with tasks whose chat is answering). The PNGs land in the build tree's screenshots/.
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -10,6 +11,9 @@
 
 #include "AppServices.h"
 #include "ContentViewModel.h"
+#include "NoteChatViewModel.h"
+#include "PrivateSecretService.h"
+#include "ProviderTestSupport.h"
 #include "StyleGuide.h"
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
@@ -19,10 +23,17 @@ Q_IMPORT_QML_PLUGIN(QuimblyPlugin)
 
 class ScreenshotTest : public QObject {
     Q_OBJECT
+    PrivateSecretService secretService;
+    FakeProviderServer *server = nullptr;
+
 private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The chat answers from a provider on loopback, with a key in a keyring of the test's own.
+        QVERIFY(secretService.start());
+        server = startFakeProvider(this);
+        QVERIFY(server);
         SymbolIcons::installTheme();
         AppServices::instance()->setStartsWindowServices(false);
         QVERIFY(QDir().mkpath(QStringLiteral(QUIMBLY_SCREENSHOT_DIR)));
@@ -34,16 +45,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("height");
         for (const auto *appearance : { "dark", "light" }) {
             const QString a = QString::fromLatin1(appearance);
-            QTest::newRow(qPrintable(a + " first run")) << a << "empty"
-                                                        << "" << QStringLiteral("first-run-%1").arg(a);
+            QTest::newRow(qPrintable(a + " detail short"))
+                << a << "detail"
+                << "" << QStringLiteral("detail-short-%1").arg(a) << "Short thought" << 720;
+            QTest::newRow(qPrintable(a + " detail dialogue"))
+                << a << "detail"
+                << "" << QStringLiteral("detail-dialogue-%1").arg(a) << "Release sync" << 1300;
+            QTest::newRow(qPrintable(a + " detail tasks chat"))
+                << a << "detail"
+                << "" << QStringLiteral("detail-tasks-chat-%1").arg(a) << "Budget review" << 1600;
+            QTest::newRow(qPrintable(a + " first run"))
+                << a << "empty"
+                << "" << QStringLiteral("first-run-%1").arg(a) << QString() << 720;
             QTest::newRow(qPrintable(a + " library")) << a << "library"
-                                                      << "" << QStringLiteral("library-%1").arg(a);
-            QTest::newRow(qPrintable(a + " note selected")) << a << "library"
-                                                            << "" << QStringLiteral("note-selected-%1").arg(a);
-            QTest::newRow(qPrintable(a + " no matches")) << a << "library"
-                                                         << "zebra" << QStringLiteral("search-no-matches-%1").arg(a);
+                                                      << "" << QStringLiteral("library-%1").arg(a) << QString() << 720;
+            QTest::newRow(qPrintable(a + " note selected"))
+                << a << "library"
+                << "" << QStringLiteral("note-selected-%1").arg(a) << QString() << 720;
+            QTest::newRow(qPrintable(a + " no matches"))
+                << a << "library"
+                << "zebra" << QStringLiteral("search-no-matches-%1").arg(a) << QString() << 720;
         }
     }
     void render()
@@ -52,6 +77,8 @@ private Q_SLOTS:
         QFETCH(QString, search);
         QFETCH(QString, file);
         QFETCH(QString, appearance);
+        QFETCH(QString, note);
+        QFETCH(int, height);
         StyleGuide::instance()->setAppearanceModeRaw(appearance);
         TestLibrary testLibrary;
         testLibrary.load(library);
@@ -67,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);
-        window->resize(1100, 720);
+        window->resize(1100, height);
         auto *content = window->findChild<QQuickItem *>(QStringLiteral("contentView"));
         QVERIFY(content);
         auto *viewModel = content->findChild<ContentViewModel *>();
@@ -78,7 +105,27 @@ private Q_SLOTS:
                 viewModel->moveSelection(1);
             QCOMPARE(viewModel->detailKind(), QStringLiteral("note"));
         }
+        if (!note.isEmpty()) {
+            viewModel->setSelectionText(testLibrary.selectionOf(note));
+            QCOMPARE(viewModel->detailKind(), QStringLiteral("note"));
+        }
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (file.startsWith(QLatin1String("detail-tasks-chat"))) {
+            auto *chat = content->findChild<NoteChatViewModel *>();
+            QVERIFY(chat);
+            QList<QByteArray> events;
+            for (const char *text : { "The report ", "goes out ", "on Friday; ", "Ben books ", "the venue." })
+                events << "data: {\"choices\":[{\"delta\":{\"content\":\"" + QByteArray(text) + "\"}}]}\n\n";
+            auto answer = ScriptedResponse::events(events, 60);
+            answer.holdOpen = true; // still answering when the picture is taken
+            server->enqueue(answer);
+            chat->setDraft(QStringLiteral("Who books the venue?"));
+            chat->send();
+            QTRY_VERIFY(chat->messages().last().text.endsWith(QLatin1String("venue.")));
+            auto *list = content->findChild<QQuickItem *>(QStringLiteral("noteBodyList"));
+            QVERIFY(list);
+            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        }
         QTest::qWait(600); // animations and images settle
 
         if (!search.isEmpty()) {
@@ -88,7 +135,7 @@ private Q_SLOTS:
             QTRY_VERIFY(emptyRow->isVisible());
         }
         const auto image = window->grabWindow();
-        QCOMPARE(image.size(), QSize(1100, 720) * window->devicePixelRatio());
+        QCOMPARE(image.size(), QSize(1100, height) * window->devicePixelRatio());
         const auto path = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/%1.png").arg(file);
         QVERIFY(image.save(path));
         // The window background is the appearance's own.

@@ -17,6 +17,46 @@ void add(ModelContext &store, const QString &title, const QDateTime &created, co
         note->setDeletedAt(created.toUTC().addSecs(3600));
     store.insert(note);
 }
+
+void addDetailNotes(ModelContext &store, const QDateTime &today)
+{
+    add(store, QStringLiteral("Short thought"), today.addSecs(7 * 3600), QStringLiteral("Buy a lamp for the study."),
+        {}, 4);
+
+    const QList<std::pair<QString, QString>> turns {
+        { QStringLiteral("1"), QStringLiteral("Welcome everyone, let's go through the release plan for next week.") },
+        { QStringLiteral("2"), QStringLiteral("The build is ready, but the installer still needs signing.") },
+        { QStringLiteral("3"), QStringLiteral("I can sign it tomorrow morning and send the link to the testers.") },
+        { QStringLiteral("1"), QStringLiteral("Great. Then we announce it on Thursday.") },
+        { QStringLiteral("2"), QStringLiteral("I'll prepare the release notes by Wednesday evening.") },
+    };
+    QList<DialogueLine> dialogue;
+    QString transcript;
+    double start = 0;
+    for (const auto &[speaker, text] : turns) {
+        dialogue.append({ QUuid::createUuid(), speaker, text, start, start + 7.5 });
+        transcript += text + QLatin1Char(' ');
+        start += 37.8;
+    }
+    auto *talk = new Note(QUuid::createUuid(), QStringLiteral("Release sync"), today.addSecs(10 * 3600).toUTC(),
+        today.addSecs(10 * 3600).toUTC(), transcript.trimmed(), dialogue,
+        { { QStringLiteral("3"), QStringLiteral("Marta") } }, {}, std::nullopt, {}, QStringLiteral("en"),
+        { QStringLiteral("en"), QStringLiteral("pt") }, 190);
+    store.insert(talk);
+
+    auto *tasks = new Note(QUuid::createUuid(), QStringLiteral("Budget review"), today.addSecs(9 * 3600).toUTC(),
+        today.addSecs(9 * 3600).toUTC(),
+        QStringLiteral("We went through the travel budget. Ana sends the report on Friday and Ben books the venue. "
+                       "The team agreed to cut travel costs by ten percent."),
+        {}, {}, { QStringLiteral("Ana sends the report on Friday"), QStringLiteral("Ben books the venue") },
+        QStringLiteral("Travel costs are cut by ten percent; the report and the venue are assigned."),
+        { QStringLiteral("budget"), QStringLiteral("travel") }, QStringLiteral("en"), { QStringLiteral("en") }, 312);
+    auto *done = new ActionItem(QStringLiteral("Ana sends the report on Friday"));
+    tasks->addAction(done);
+    done->setStatus(ActionStatus::done);
+    tasks->addAction(new ActionItem(QStringLiteral("Confirm the new travel policy with finance")));
+    store.insert(tasks);
+}
 }
 
 TestLibrary::TestLibrary(QObject *parent)
@@ -32,6 +72,10 @@ void TestLibrary::fill(ModelContext &store, const QString &name)
     if (name == QLatin1String("trashedOnly")) {
         add(store, QStringLiteral("Old idea"), today.addSecs(9 * 3600), QStringLiteral("Something to forget."), {}, 12,
             0, true);
+        return;
+    }
+    if (name == QLatin1String("detail")) {
+        addDetailNotes(store, today);
         return;
     }
     if (name != QLatin1String("library"))
@@ -55,6 +99,16 @@ void TestLibrary::fill(ModelContext &store, const QString &name)
         { QStringLiteral("Hire two engineers"), QStringLiteral("Office move in May") }, 3725, 1);
     add(store, QStringLiteral("Old budget"), today.addDays(-20).addSecs(10 * 3600), QStringLiteral("Obsolete."), {}, 30,
         0, true);
+}
+
+QString TestLibrary::selectionOf(const QString &title) const
+{
+    if (!m_store)
+        return {};
+    for (const Note *note : m_store->fetch<Note>())
+        if (note->title() == title)
+            return QStringLiteral("note:") + note->recordId();
+    return {};
 }
 
 void TestLibrary::load(const QString &name)

@@ -16,8 +16,13 @@ public:
     explicit TestLibrary(QObject *parent = nullptr);
     ~TestLibrary() override;
 
-    /** "empty", "trashedOnly" or "library" (notes over several days, a trashed one and tasks). */
+    /**
+     * "empty", "trashedOnly", "library" (notes over several days, a trashed one and tasks) or "detail" (a short
+     * note, a conversation of three speakers and a note with a summary, highlights and tasks).
+     */
     Q_INVOKABLE void load(const QString &name);
+    /** The selection text of the note with this title in the loaded library; empty when there is none. */
+    Q_INVOKABLE QString selectionOf(const QString &title) const;
     [[nodiscard]] ModelContext *store() const { return m_store.get(); }
 
     /** Fills a store with the named set; the notes are dated relative to now. */
