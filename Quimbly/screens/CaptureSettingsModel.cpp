@@ -133,6 +133,17 @@ void CaptureSettingsModel::cancelDownload()
         m_models->cancel();
 }
 
+bool CaptureSettingsModel::canLoadAgain() const
+{
+    return m_models && m_models->state().isFailed() && qobject_cast<RecordingTranscriber *>(m_transcriber);
+}
+
+void CaptureSettingsModel::loadAgain()
+{
+    if (auto *transcriber = qobject_cast<RecordingTranscriber *>(m_transcriber); transcriber && canLoadAgain())
+        transcriber->prepareModelIfNeeded();
+}
+
 QCoro::Task<> CaptureSettingsModel::requestMicrophone()
 {
     QPointer<CaptureSettingsModel> self(this);

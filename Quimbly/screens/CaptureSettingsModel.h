@@ -27,6 +27,7 @@ class CaptureSettingsModel : public QObject {
     Q_PROPERTY(QString modelStateText READ modelStateText NOTIFY modelChanged)
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY modelChanged)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY modelChanged)
+    Q_PROPERTY(bool canLoadAgain READ canLoadAgain NOTIFY modelChanged)
 public:
     explicit CaptureSettingsModel(QObject *parent = nullptr);
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] QString modelStateText() const;
     [[nodiscard]] bool isDownloading() const;
     [[nodiscard]] double downloadProgress() const;
+    /** A failed load can be tried again: a damaged default model was removed and downloads afresh. */
+    [[nodiscard]] bool canLoadAgain() const;
 
     /** Reads both permissions again, without prompting. */
     QCoro::Task<> refresh();
@@ -52,6 +55,7 @@ public:
     Q_INVOKABLE void openSystemSettings();
     /** Stops a download under way; the partial file is kept and resumed next time. */
     Q_INVOKABLE void cancelDownload();
+    Q_INVOKABLE void loadAgain();
 
 Q_SIGNALS:
     void permissionsChanged();

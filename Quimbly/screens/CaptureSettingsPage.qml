@@ -84,6 +84,12 @@ SettingsPage {
                 color: StyleGuide.textSecondary
                 wrapMode: Text.Wrap
             }
+            SettingsActionButton {
+                anchors.right: parent.right
+                visible: capture.canLoadAgain
+                title: qsTr("Download Again")
+                onClicked: capture.loadAgain()
+            }
             Row {
                 anchors.right: parent.right
                 visible: capture.isDownloading

@@ -8,7 +8,7 @@ Item {
     property string subtitle
     default property alias accessory: accessorySlot.data
     width: parent ? parent.width : 0
-    implicitHeight: Math.max(labels.implicitHeight, accessorySlot.childrenRect.height) + 20
+    implicitHeight: Math.max(labels.implicitHeight, accessorySlot.implicitHeight) + 20
     opacity: enabled ? 1 : 0.45
 
     Column {
@@ -34,11 +34,11 @@ Item {
             wrapMode: Text.Wrap
         }
     }
-    Item {
+    // A row, so that only the accessories shown take room.
+    Row {
         id: accessorySlot
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: childrenRect.width
-        height: childrenRect.height
+        spacing: 8
     }
 }

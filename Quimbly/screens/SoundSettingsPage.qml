@@ -18,6 +18,7 @@ SettingsPage {
             checked: soundModel.enabled
             onToggled: soundModel.enabled = checked
             Accessible.name: qsTr("Play a sound when saving")
+            padding: 0
             indicator: Rectangle {
                 implicitWidth: 38
                 implicitHeight: 22
@@ -64,6 +65,7 @@ SettingsPage {
         title: qsTr("Volume")
         enabled: soundModel.enabled
         Slider {
+            id: volumeSlider
             objectName: "volumeSlider"
             width: 180
             from: 0
@@ -71,6 +73,30 @@ SettingsPage {
             value: soundModel.volume
             onMoved: soundModel.volume = value
             Accessible.name: qsTr("Volume")
+            background: Rectangle {
+                x: volumeSlider.leftPadding
+                y: volumeSlider.topPadding + volumeSlider.availableHeight / 2 - height / 2
+                width: volumeSlider.availableWidth
+                height: 4
+                radius: 2
+                color: StyleGuide.separator
+                Rectangle {
+                    width: volumeSlider.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: StyleGuide.accent
+                }
+            }
+            handle: Rectangle {
+                x: volumeSlider.leftPadding + volumeSlider.visualPosition * (volumeSlider.availableWidth - width)
+                y: volumeSlider.topPadding + volumeSlider.availableHeight / 2 - height / 2
+                width: 16
+                height: 16
+                radius: 8
+                color: "white"
+                border.width: 1
+                border.color: StyleGuide.border
+            }
         }
     }
 }

@@ -63,6 +63,7 @@ Item {
             mouseClick(findChild(view, "soundOption_purr"))
             compare(model.selectedId, "tink")
             model.enabled = true
+            model.select("glass")
         }
 
         function test_emptyTrashAtOnce() {

@@ -3,18 +3,22 @@
 #include "AboutSettingsModel.h"
 #include "ActionItem.h"
 #include "AppearanceSettingsModel.h"
+#include "CaptureSettingsModel.h"
 #include "DataSettingsModel.h"
 #include "FeedbackSound.h"
 #include "Insight.h"
 #include "ModelContext.h"
 #include "Note.h"
 #include "SoundSettingsModel.h"
+#include "SpeechModelManager.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <qcoro/qcorotask.h>
 
 namespace {
 QSettings userDefaults()
@@ -211,6 +215,38 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(appearance.languageId(), QStringLiteral("german"));
         QCOMPARE(appearance.languages().size(), 12);
+    }
+
+    void transcriptionLanguageIsStoredOnlyWhenKnown()
+    {
+        CaptureSettingsModel capture;
+        QCOMPARE(capture.languageId(), QStringLiteral("automatic"));
+        capture.setLanguageId(QStringLiteral("japanese"));
+        QCOMPARE(QSettings().value(QStringLiteral("transcription.language")).toString(), QStringLiteral("japanese"));
+        capture.setLanguageId(QStringLiteral("elvish"));
+        QCOMPARE(capture.languageId(), QStringLiteral("japanese"));
+    }
+
+    void modelRowShowsWhyTheModelFailed()
+    {
+        QTemporaryDir dir;
+        SpeechModelManager models;
+        models.setModelsDirectory(dir.path());
+        models.setCustomModelPath(dir.filePath(QStringLiteral("mine.bin")));
+        models.setEngineFactory([](const QString &, const std::optional<KnownSpeechModel> &) {
+            return SpeechEngineLoad { nullptr, QStringLiteral("This file is not a speech model.") };
+        });
+        CaptureSettingsModel capture;
+        capture.setModelManager(&models);
+        QCOMPARE(capture.modelName(), QStringLiteral("mine.bin"));
+        QCOMPARE(capture.modelStateText(), QStringLiteral("Loads when you first record"));
+        QSignalSpy changed(&capture, &CaptureSettingsModel::modelChanged);
+        QCoro::waitFor(models.load());
+        QVERIFY(changed.size() >= 2); // loading, then failed
+        QCOMPARE(capture.modelStateText(), QStringLiteral("This file is not a speech model."));
+        QVERIFY(!capture.isDownloading());
+        // Without a transcriber there is nothing to load it into.
+        QVERIFY(!capture.canLoadAgain());
     }
 };
 
