@@ -6,15 +6,19 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "AIPreferences.h"
 #include "AppServices.h"
 #include "ContentViewModel.h"
 #include "StyleGuide.h"
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
 #include "TestLibrary.h"
+
+#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(QuimblyPlugin)
 
@@ -97,7 +101,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("section");
         for (const auto *appearance : { "dark", "light" })
-            for (const auto *section : { "account", "appearance", "capture", "ai", "sound", "data", "about" })
+            for (const auto *section :
+                { "account", "appearance", "capture", "ai", "ai-with-keys", "sound", "data", "about" })
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(appearance, section)))
                     << QString::fromLatin1(appearance) << QString::fromLatin1(section);
     }
@@ -108,6 +113,15 @@ private Q_SLOTS:
         StyleGuide::instance()->setAppearanceModeRaw(appearance);
         TestLibrary testLibrary;
         testLibrary.load(QStringLiteral("library"));
+        // Two keys show the primary picker, its badge and the key menus; they are removed again below.
+        const bool withKeys = section == QLatin1String("ai-with-keys");
+        const auto storeKeys = [](bool store) {
+            for (const AIProvider provider : { AIProvider::anthropic, AIProvider::google })
+                QCoro::waitFor(AIPreferences::setKey(
+                    provider, store ? std::optional(QStringLiteral("key-for-screenshot")) : std::nullopt));
+        };
+        storeKeys(withKeys);
+        const auto removeKeys = qScopeGuard([&] { storeKeys(false); });
 
         QQmlApplicationEngine engine;
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
@@ -129,7 +143,7 @@ private Q_SLOTS:
         auto *overlay = window->findChild<QQuickItem *>(QStringLiteral("settingsOverlay"));
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isVisible());
-        QVERIFY(overlay->setProperty("selection", section));
+        QVERIFY(overlay->setProperty("selection", withKeys ? QStringLiteral("ai") : section));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(600);
 

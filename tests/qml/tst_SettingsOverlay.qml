@@ -79,6 +79,26 @@ Item {
             compare(view.viewModel.showSettings, true)
         }
 
+        function test_languageAppliesAtOnce() {
+            const view = openSettings("appearance")
+            const picker = findChild(view, "languagePicker")
+            picker.chosen("german")
+            compare(picker.value, "german")
+            compare(view.viewModel.locale.name, "de_DE")
+            picker.chosen("system")
+            compare(picker.value, "system")
+            verify(view.viewModel.locale.name !== "de_DE")
+        }
+
+        function test_themeSegmentsSetTheAppearance() {
+            const view = openSettings("appearance")
+            const before = StyleGuide.appearanceMode
+            findChild(view, "themePicker").selected("light")
+            compare(StyleGuide.appearanceMode, "light")
+            verify(!StyleGuide.isDark)
+            StyleGuide.appearanceMode = before
+        }
+
         function test_keyFieldsAreMasked() {
             const view = openSettings("ai")
             for (const id of ["anthropic", "openai", "google", "xai", "mistral"])
