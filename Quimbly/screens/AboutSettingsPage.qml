@@ -6,7 +6,6 @@ import Quimbly
 SettingsPage {
     id: page
     title: qsTr("About")
-    readonly property var updates: AppServices.updateController
 
     AboutSettingsModel { id: about }
 
@@ -23,18 +22,49 @@ SettingsPage {
     SettingsRow {
         title: qsTr("Updates")
         subtitle: qsTr("Checked automatically once a day.")
-        AbstractButton {
-            objectName: "checkForUpdates"
-            enabled: page.updates !== null && page.updates.canCheckForUpdates
-            hoverEnabled: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Check for Updates…")
-            onClicked: page.updates.checkForUpdates()
-            contentItem: Text {
-                text: qsTr("Check for Updates…")
-                font: StyleGuide.callout
-                color: StyleGuide.accent
-                opacity: parent.enabled ? (parent.hovered ? 0.8 : 1) : 0.5
+        Column {
+            spacing: 4
+            AbstractButton {
+                id: checkButton
+                objectName: "checkForUpdates"
+                anchors.right: parent.right
+                enabled: about.canCheckForUpdates
+                hoverEnabled: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Check for Updates…")
+                onClicked: about.checkForUpdates()
+                contentItem: Text {
+                    text: qsTr("Check for Updates…")
+                    font: StyleGuide.callout
+                    color: StyleGuide.accent
+                    opacity: checkButton.enabled ? (checkButton.hovered ? 0.8 : 1) : 0.5
+                }
+            }
+            Text {
+                objectName: "updateStatus"
+                anchors.right: parent.right
+                visible: text.length > 0
+                width: Math.min(implicitWidth, 260)
+                horizontalAlignment: Text.AlignRight
+                text: about.updateStatus
+                font: StyleGuide.caption
+                color: StyleGuide.textSecondary
+                wrapMode: Text.Wrap
+            }
+            AbstractButton {
+                id: downloadLink
+                anchors.right: parent.right
+                visible: about.downloadUrl.toString().length > 0
+                hoverEnabled: true
+                Accessible.role: Accessible.Link
+                Accessible.name: qsTr("Download")
+                onClicked: Qt.openUrlExternally(about.downloadUrl)
+                contentItem: Text {
+                    text: qsTr("Download")
+                    font: StyleGuide.caption
+                    color: StyleGuide.accent
+                    opacity: downloadLink.hovered ? 0.8 : 1
+                }
             }
         }
     }

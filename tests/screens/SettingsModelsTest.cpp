@@ -11,6 +11,7 @@
 #include "Note.h"
 #include "SoundSettingsModel.h"
 #include "SpeechModelManager.h"
+#include "UpdateController.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -200,6 +201,27 @@ private Q_SLOTS:
         QCOMPARE(about.supportUrl().scheme(), QStringLiteral("mailto"));
         QCOMPARE(about.supportUrl().path(), about.supportAddress());
         QVERIFY(about.builtWith().startsWith(QStringLiteral("whisper.cpp · ")));
+    }
+
+    void updateCheckAnswersOnThePage()
+    {
+        AboutSettingsModel about;
+        QVERIFY(!about.canCheckForUpdates()); // no updater in this process
+        about.checkForUpdates();
+        QVERIFY(about.updateStatus().isEmpty());
+
+        // Nothing listens on this port: the check fails, and the failure reaches the page.
+        UpdateController updates(QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("0.1.0"));
+        updates.setAutomaticallyChecksForUpdates(false);
+        about.setUpdateController(&updates);
+        QVERIFY(about.canCheckForUpdates());
+        about.checkForUpdates();
+        QCOMPARE(about.updateStatus(), QStringLiteral("Checking…"));
+        QVERIFY(!about.canCheckForUpdates());
+        QTRY_VERIFY_WITH_TIMEOUT(about.canCheckForUpdates(), 10000);
+        QVERIFY(!about.updateStatus().isEmpty());
+        QVERIFY(about.updateStatus() != QStringLiteral("Checking…"));
+        QVERIFY(about.downloadUrl().isEmpty());
     }
 
     void languageChoiceIsStoredOnlyWhenKnown()
