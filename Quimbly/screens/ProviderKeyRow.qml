@@ -134,6 +134,14 @@ Column {
             }
         }
     }
+    Text {
+        visible: row.model.failure.length > 0
+        width: parent.width
+        text: row.model.failure
+        font: StyleGuide.caption
+        color: StyleGuide.danger
+        wrapMode: Text.Wrap
+    }
     Item {
         width: parent.width
         height: consoleLink.implicitHeight

@@ -96,10 +96,13 @@ QCoro::Task<> ProviderKeyRowModel::save(QString typed)
     if (!self)
         co_return;
     setBusy(false);
-    // A refused write shows as no key, without a flash.
-    setHasKey(stored && AIPreferences::hasKey(m_provider));
+    // A refused write leaves what the keyring held, shows no flash and says why.
+    setHasKey(AIPreferences::hasKey(m_provider));
+    setFailure(stored
+            ? QString()
+            : QCoreApplication::translate("AISettings", "The keyring did not accept the key. Is it unlocked?"));
     Q_EMIT keysChanged();
-    if (m_hasKey) {
+    if (stored && m_hasKey) {
         setJustSaved(true);
         m_savedFlash.start();
     }
@@ -115,7 +118,10 @@ QCoro::Task<> ProviderKeyRowModel::remove()
     if (!self)
         co_return;
     setBusy(false);
-    setHasKey(!removed && AIPreferences::hasKey(m_provider));
+    setHasKey(AIPreferences::hasKey(m_provider));
+    setFailure(removed
+            ? QString()
+            : QCoreApplication::translate("AISettings", "The keyring did not remove the key. Is it unlocked?"));
     m_savedFlash.stop();
     setJustSaved(false);
     Q_EMIT keysChanged();
@@ -142,6 +148,14 @@ void ProviderKeyRowModel::setJustSaved(bool justSaved)
     m_justSaved = justSaved;
     Q_EMIT justSavedChanged();
     Q_EMIT buttonTitleChanged();
+}
+
+void ProviderKeyRowModel::setFailure(const QString &failure)
+{
+    if (m_failure == failure)
+        return;
+    m_failure = failure;
+    Q_EMIT failureChanged();
 }
 
 void ProviderKeyRowModel::setBusy(bool busy)

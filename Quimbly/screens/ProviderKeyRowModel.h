@@ -28,6 +28,7 @@ class ProviderKeyRowModel : public QObject {
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonTitleChanged)
     Q_PROPERTY(QString tokensText READ tokensText NOTIFY tokensChanged)
     Q_PROPERTY(QString menuAccessibilityLabel READ menuAccessibilityLabel CONSTANT)
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 public:
     /** How long the button reads "Saved" after a save. */
     static constexpr int savedFlashMilliseconds = 1500;
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] QString buttonTitle() const;
     [[nodiscard]] QString tokensText() const;
     [[nodiscard]] QString menuAccessibilityLabel() const;
+    /** Why the last save or removal did not reach the keyring; empty once one succeeds. */
+    [[nodiscard]] QString failure() const { return m_failure; }
 
     /** Reads what is known of the key and the token total afresh. */
     Q_INVOKABLE void load();
@@ -66,6 +69,7 @@ Q_SIGNALS:
     void isBusyChanged();
     void buttonTitleChanged();
     void tokensChanged();
+    void failureChanged();
     /** A key was stored or removed: the page works out again which providers have one. */
     void keysChanged();
 
@@ -73,6 +77,7 @@ private:
     void setHasKey(bool hasKey);
     void setJustSaved(bool justSaved);
     void setBusy(bool busy);
+    void setFailure(const QString &failure);
 
     AIProvider m_provider;
     bool m_hasKey = false;
@@ -80,5 +85,6 @@ private:
     bool m_justSaved = false;
     bool m_busy = false;
     qint64 m_tokens = 0;
+    QString m_failure;
     QTimer m_savedFlash;
 };

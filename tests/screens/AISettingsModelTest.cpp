@@ -80,6 +80,7 @@ private Q_SLOTS:
         run(google->save(QStringLiteral("AIza-test-key\n")));
         QVERIFY(google->hasKey());
         QVERIFY(google->justSaved());
+        QVERIFY(google->failure().isEmpty());
         QCOMPARE(google->buttonTitle(), QStringLiteral("Saved"));
         QVERIFY(configured.size() >= 1);
         QVERIFY(!page.showsPrimaryPicker());
