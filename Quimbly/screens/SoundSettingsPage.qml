@@ -19,6 +19,7 @@ SettingsPage {
             onToggled: soundModel.enabled = checked
             Accessible.name: qsTr("Play a sound when saving")
             padding: 0
+            spacing: 0
             indicator: Rectangle {
                 implicitWidth: 38
                 implicitHeight: 22
