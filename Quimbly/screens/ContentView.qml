@@ -166,6 +166,7 @@ FocusScope {
     SettingsOverlay {
         id: settings
         objectName: "settingsOverlay"
+        windowModel: vm
         anchors.fill: parent
         z: 4
         visible: opacity > 0

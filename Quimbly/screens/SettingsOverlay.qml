@@ -3,11 +3,13 @@ import QtQuick.Controls.Basic
 import Quimbly
 
 // The settings over the window: a scrim that closes it, a card with the sections on the left and the selected
-// section's page on the right, a close button and Escape. The pages themselves come with their own screens.
+// section's page on the right, a close button and Escape. Only the selected page exists.
 FocusScope {
     id: overlay
     signal closeRequested()
     property string selection: "appearance"
+    /** The window's view-model: its transcriber and its language reload. */
+    property var windowModel
     readonly property var sections: [
         { value: "account", title: qsTr("Account"), icon: "person" },
         { value: "appearance", title: qsTr("Appearance"), icon: "paintpalette" },
@@ -119,21 +121,34 @@ FocusScope {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            Text {
-                objectName: "settingsPageTitle"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 28
-                text: {
-                    for (const section of overlay.sections)
-                        if (section.value === overlay.selection)
-                            return section.title
-                    return ""
+            Flickable {
+                id: pageScroll
+                objectName: "settingsPageScroll"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: pageLoader.height + 56
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                Loader {
+                    id: pageLoader
+                    objectName: "settingsPageLoader"
+                    x: 28
+                    y: 28
+                    width: pageScroll.width - 56 - 16
+                    sourceComponent: {
+                        switch (overlay.selection) {
+                        case "account": return accountPage
+                        case "capture": return capturePage
+                        case "ai": return aiPage
+                        case "sound": return soundPage
+                        case "data": return dataPage
+                        case "about": return aboutPage
+                        }
+                        return appearancePage
+                    }
+                    onLoaded: pageScroll.contentY = 0
                 }
-                font: StyleGuide.displayLarge
-                color: StyleGuide.textPrimary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             IconButton {
                 objectName: "closeSettings"
@@ -147,4 +162,12 @@ FocusScope {
             }
         }
     }
+
+    Component { id: accountPage; AccountSettingsPage {} }
+    Component { id: appearancePage; AppearanceSettingsPage { windowModel: overlay.windowModel } }
+    Component { id: capturePage; CaptureSettingsPage { windowModel: overlay.windowModel } }
+    Component { id: aiPage; AISettings {} }
+    Component { id: soundPage; SoundSettingsPage {} }
+    Component { id: dataPage; DataSettingsPage {} }
+    Component { id: aboutPage; AboutSettingsPage {} }
 }

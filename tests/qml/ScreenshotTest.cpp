@@ -1,14 +1,17 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
-// notes in several day sections, a search with no matches, and the note detail (a short note, a conversation of
-// three speakers, a note with tasks whose chat is answering). The PNGs land in the build tree's screenshots/.
+// notes in several day sections, a search with no matches, the note detail (a short note, a conversation of three
+// speakers, a note with tasks whose chat is answering) and every settings page. The PNGs land in the build tree's
+// screenshots/.
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "AIPreferences.h"
 #include "AppServices.h"
 #include "ContentViewModel.h"
 #include "NoteChatViewModel.h"
@@ -18,6 +21,8 @@
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
 #include "TestLibrary.h"
+
+#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(QuimblyPlugin)
 
@@ -140,6 +145,64 @@ private Q_SLOTS:
         QVERIFY(image.save(path));
         // The window background is the appearance's own.
         QCOMPARE(image.pixelColor(image.width() - 4, image.height() - 4), StyleGuide::instance()->appBackground());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        qInfo("wrote %s", qPrintable(path));
+    }
+
+    void settingsPages_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("section");
+        for (const auto *appearance : { "dark", "light" })
+            for (const auto *section :
+                { "account", "appearance", "capture", "ai", "ai-with-keys", "sound", "data", "about" })
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(appearance, section)))
+                    << QString::fromLatin1(appearance) << QString::fromLatin1(section);
+    }
+    void settingsPages()
+    {
+        QFETCH(QString, appearance);
+        QFETCH(QString, section);
+        StyleGuide::instance()->setAppearanceModeRaw(appearance);
+        TestLibrary testLibrary;
+        testLibrary.load(QStringLiteral("library"));
+        // Two keys show the primary picker, its badge and the key menus; they are removed again below.
+        const bool withKeys = section == QLatin1String("ai-with-keys");
+        const auto storeKeys = [](bool store) {
+            for (const AIProvider provider : { AIProvider::anthropic, AIProvider::google })
+                QCoro::waitFor(AIPreferences::setKey(
+                    provider, store ? std::optional(QStringLiteral("key-for-screenshot")) : std::nullopt));
+        };
+        storeKeys(withKeys);
+        const auto removeKeys = qScopeGuard([&] { storeKeys(false); });
+
+        QQmlApplicationEngine engine;
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
+            for (const auto &error : errors)
+                warnings << error.toString();
+        });
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        window->resize(1100, 720);
+        auto *content = window->findChild<QQuickItem *>(QStringLiteral("contentView"));
+        QVERIFY(content);
+        auto *viewModel = content->findChild<ContentViewModel *>();
+        QVERIFY(viewModel);
+        viewModel->setShowSettings(true);
+        auto *overlay = window->findChild<QQuickItem *>(QStringLiteral("settingsOverlay"));
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isVisible());
+        QVERIFY(overlay->setProperty("selection", withKeys ? QStringLiteral("ai") : section));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(600);
+
+        const auto image = window->grabWindow();
+        const auto path = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/settings-%1-%2.png").arg(section, appearance);
+        QVERIFY(image.save(path));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         qInfo("wrote %s", qPrintable(path));
     }

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quimbly
+import QuimblyTest
+
+Item {
+    id: top
+    width: 1100
+    height: 720
+
+    Component {
+        id: contentComponent
+        ContentView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "SettingsOverlay"
+        when: windowShown
+
+        function openSettings(section) {
+            TestLibrary.load("library")
+            const view = createTemporaryObject(contentComponent, top)
+            verify(view)
+            view.forceActiveFocus()
+            mouseClick(findChild(view, "settingsButton"))
+            const overlay = findChild(view, "settingsOverlay")
+            tryVerify(() => overlay.opacity === 1)
+            mouseClick(findChild(view, "settingsSection_" + section))
+            waitForRendering(view)
+            return view
+        }
+
+        function test_everySectionShowsItsPage_data() {
+            return [
+                { tag: "account", title: "Account" },
+                { tag: "appearance", title: "Appearance" },
+                { tag: "capture", title: "Capture" },
+                { tag: "ai", title: "AI Usage" },
+                { tag: "sound", title: "Sound" },
+                { tag: "data", title: "Data" },
+                { tag: "about", title: "About" }
+            ]
+        }
+        function test_everySectionShowsItsPage(data) {
+            const view = openSettings(data.tag)
+            compare(findChild(view, "settingsPageTitle").text, data.title)
+        }
+
+        function test_soundChoicesDisabledWhileOff() {
+            const view = openSettings("sound")
+            const model = findChild(view, "soundSettingsModel")
+            const soundSwitch = findChild(view, "soundSwitch")
+            const list = findChild(view, "soundList")
+            model.enabled = true
+            verify(list.enabled)
+            mouseClick(findChild(view, "soundOption_tink"))
+            compare(model.selectedId, "tink")
+            mouseClick(soundSwitch)
+            verify(!model.enabled)
+            verify(!list.enabled)
+            verify(!findChild(view, "volumeSlider").enabled)
+            mouseClick(findChild(view, "soundOption_purr"))
+            compare(model.selectedId, "tink")
+            model.enabled = true
+            model.select("glass")
+        }
+
+        function test_emptyTrashAtOnce() {
+            const view = openSettings("data")
+            const model = findChild(view, "dataSettingsModel")
+            const button = findChild(view, "emptyTrashButton")
+            verify(model.trashedCount > 0)
+            verify(button.visible)
+            compare(button.title, "Empty Trash (" + model.trashedCount + ")")
+            mouseClick(button)
+            compare(model.trashedCount, 0)
+            verify(!button.visible)
+            compare(view.viewModel.showSettings, true)
+        }
+
+        function test_languageAppliesAtOnce() {
+            const view = openSettings("appearance")
+            const picker = findChild(view, "languagePicker")
+            picker.chosen("german")
+            compare(picker.value, "german")
+            compare(view.viewModel.locale.name, "de_DE")
+            picker.chosen("system")
+            compare(picker.value, "system")
+            verify(view.viewModel.locale.name !== "de_DE")
+        }
+
+        function test_themeSegmentsSetTheAppearance() {
+            const view = openSettings("appearance")
+            const before = StyleGuide.appearanceMode
+            findChild(view, "themePicker").selected("light")
+            compare(StyleGuide.appearanceMode, "light")
+            verify(!StyleGuide.isDark)
+            StyleGuide.appearanceMode = before
+        }
+
+        function test_keyFieldsAreMasked() {
+            const view = openSettings("ai")
+            for (const id of ["anthropic", "openai", "google", "xai", "mistral"])
+                compare(findChild(view, "keyField_" + id).echoMode, TextInput.Password)
+        }
+    }
+}
