@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "DesktopColorScheme.h"
+#include "DesktopPortalSession.h"
 #include "FakeAppearancePortal.h"
+#include "PrivateSessionBus.h"
 #include "StyleGuide.h"
 #include "SymbolIcons.h"
 
@@ -118,7 +120,7 @@ private Q_SLOTS:
     void systemFollowsPortalLive()
     {
         FakeAppearancePortal portal(2);
-        QVERIFY2(portal.publish(), "the test needs a session bus (scripts/with-services)");
+        QVERIFY2(portal.publish(), "the test needs a session bus (dbus-daemon)");
         QSettings().setValue("appearanceMode", "system");
         DesktopColorScheme scheme;
         StyleGuide guide(&scheme);
@@ -160,6 +162,47 @@ private Q_SLOTS:
             before.color(QPalette::Window).lightness() < before.color(QPalette::WindowText).lightness());
     }
 
+    void systemFollowsRealPortal()
+    {
+        // GIVEN the desktop's own portal over its settings store, set to dark before the app starts
+        DesktopPortalSession desktop;
+        if (const auto failure = desktop.start(); !failure.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the desktop portal cannot run here: ") + failure));
+        QVERIFY(desktop.setColorScheme(QStringLiteral("prefer-dark")));
+        QSettings().setValue("appearanceMode", "system");
+        DesktopColorScheme scheme;
+        StyleGuide guide(&scheme);
+        waitForPortal(scheme);
+        QCOMPARE(scheme.portalPreference(), DesktopColorScheme::PortalPreference::preferDark);
+        QVERIFY(guide.isDark());
+        QCOMPARE(guide.textPrimary(), QColor("#ECECEE"));
+
+        // WHEN the user changes the desktop's scheme THEN the app follows without asking again
+        const auto palette = QGuiApplication::palette();
+        const bool paletteDark
+            = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+        struct Step {
+            QString setting;
+            DesktopColorScheme::PortalPreference preference;
+            bool dark;
+        };
+        const QList<Step> steps {
+            { QStringLiteral("prefer-light"), DesktopColorScheme::PortalPreference::preferLight, false },
+            { QStringLiteral("prefer-dark"), DesktopColorScheme::PortalPreference::preferDark, true },
+            // No preference: the platform palette decides.
+            { QStringLiteral("default"), DesktopColorScheme::PortalPreference::noPreference, paletteDark },
+        };
+        for (const auto &step : steps) {
+            const bool before = guide.isDark();
+            QSignalSpy changed(&guide, &StyleGuide::colorsChanged);
+            QVERIFY(desktop.setColorScheme(step.setting));
+            QTRY_COMPARE_WITH_TIMEOUT(scheme.portalPreference(), step.preference, 5000);
+            QVERIFY2(guide.isDark() == step.dark, qPrintable(step.setting));
+            QCOMPARE(changed.size(), before == step.dark ? 0 : 1);
+        }
+        QCOMPARE(guide.appBackground(), QColor(paletteDark ? "#1A1A1C" : "#FBFBFC"));
+    }
+
     void everySymbolDraws()
     {
         SymbolIcons::installTheme();
@@ -185,5 +228,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StyleGuideTest)
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Opened before anything talks to D-Bus, so the portals these tests publish or start meet no other portal.
+    const PrivateSessionBus bus;
+    StyleGuideTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StyleGuideTest.moc"
