@@ -5,6 +5,7 @@
 #include "DiarizationService.h"
 #include "EngineThread.h"
 #include "FinalPass.h"
+#include "RecordingSpool.h"
 #include "SpeechModelManager.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
@@ -80,6 +81,9 @@ SpeechTranscriber::~SpeechTranscriber()
         m_callJob->cancelled = true;
     m_audio->stopMicrophone();
     m_streamTranscriber.reset();
+    // An unfinished recording's spool stays on disk: the next start recovers it.
+    if (m_spool)
+        m_spool->close();
 }
 
 double SpeechTranscriber::downloadProgress() const
@@ -272,12 +276,17 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
         m_engine, liveDecodingOptions(), m_streamingSettings, std::move(onState));
     QFuture<QString> finished = m_streamTranscriber->start();
 
+    openSpool(RecordingSource::microphone);
     StreamingTranscriber *stream = m_streamTranscriber.get();
-    const QString error = m_audio->startMicrophone([stream](const float *chunk, qsizetype count, float) {
-        stream->appendSamples({ chunk, size_t(count) });
-    });
+    const QString error
+        = m_audio->startMicrophone([stream, spool = m_spool](const float *chunk, qsizetype count, float) {
+              if (spool)
+                  spool->append(chunk, count);
+              stream->appendSamples({ chunk, size_t(count) });
+          });
     if (!error.isEmpty()) {
         qCWarning(lcTranscriber) << "Microphone recording did not start:" << error;
+        discardSpool();
         ++m_streamGeneration;
         m_streamTranscriber.reset();
         setModelState(ModelLoadState::failed(error));
@@ -333,12 +342,18 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     setAudioEnergy({});
 
     const std::shared_ptr<SystemAudioRecorder> recorder = m_audio->createSystemAudioRecorder();
+    openSpool(RecordingSource::systemAudio);
+    if (m_spool) {
+        recorder->setChunkObserver(
+            [spool = m_spool](const float *chunk, qsizetype count) { spool->append(chunk, count); });
+    }
     QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);
     const std::optional<SystemAudioRecorder::CaptureError> error = co_await starting;
     if (!self)
         co_return;
     if (error) {
         qCWarning(lcTranscriber) << "System audio recording did not start:" << error->localizedDescription();
+        discardSpool();
         setModelState(ModelLoadState::failed(error->localizedDescription()));
         co_return;
     }
@@ -424,7 +439,37 @@ QCoro::Task<> SpeechTranscriber::stopCapture()
         // Cancels the job that watched the stream, and any state still on its way.
         ++m_streamGeneration;
     }
+    // The capture has delivered its last chunk: all of it goes to the disk before the final pass starts.
+    if (m_spool)
+        m_spool->close();
     setRecording(false);
+}
+
+void SpeechTranscriber::openSpool(RecordingSource source)
+{
+    m_spool.reset();
+    if (m_recordingsDirectory.isEmpty())
+        return;
+    QString error;
+    std::unique_ptr<RecordingSpool> spool
+        = RecordingSpool::create(m_recordingsDirectory, source, QDateTime::currentDateTimeUtc(), &error);
+    if (!spool) {
+        Q_EMIT errorOccurred(error);
+        return;
+    }
+    // Emitted on the spool's writer thread; delivered here on the main thread, once per recording.
+    connect(spool.get(), &RecordingSpool::failed, this, [this, spool = spool.get()](const QString &message) {
+        if (m_spool.get() == spool)
+            Q_EMIT errorOccurred(message);
+    });
+    m_spool = std::move(spool);
+}
+
+void SpeechTranscriber::discardSpool()
+{
+    if (m_spool)
+        m_spool->discard();
+    m_spool.reset();
 }
 
 void SpeechTranscriber::releaseCapture()
@@ -448,8 +493,12 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
     if (!self)
         co_return {};
     FinalTranscription result = co_await buildFinalTranscription();
-    if (self)
+    if (self) {
+        if (m_spool)
+            result.spoolPath = m_spool->recording().infoPath;
+        m_spool.reset(); // its files stay until the session has saved the note
         releaseCapture();
+    }
     co_return result;
 }
 
@@ -459,6 +508,7 @@ QCoro::Task<QString> SpeechTranscriber::stopRecording()
     co_await stopCapture();
     if (!self)
         co_return {};
+    discardSpool(); // a cancelled recording is not to come back after a crash
     releaseCapture();
     co_return m_liveText;
 }
@@ -500,6 +550,23 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
             std::move(samples), m_liveText, std::move(progress));
+    const FinalPass::Outcome outcome = co_await running;
+    if (self && !outcome.error.isEmpty())
+        Q_EMIT errorOccurred(outcome.error);
+    co_return outcome.transcription;
+}
+
+QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(std::vector<float> samples)
+{
+    QPointer<SpeechTranscriber> self(this);
+    co_await prepareModelIfNeeded();
+    if (!self || !m_engine)
+        co_return std::nullopt;
+    QList<float> audio(samples.begin(), samples.end());
+    samples = {};
+    QCoro::Task<FinalPass::Outcome> running
+        = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
+            std::move(audio), QString(), [](double) {});
     const FinalPass::Outcome outcome = co_await running;
     if (self && !outcome.error.isEmpty())
         Q_EMIT errorOccurred(outcome.error);

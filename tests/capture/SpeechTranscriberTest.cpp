@@ -1,8 +1,10 @@
 #include "SpeechTranscriber.h"
 #include "AudioAccess.h"
 #include "DiarizationEngine.h"
+#include "RecordingSpool.h"
 #include "ScriptedSpeechEngine.h"
 #include "SpeechModelManager.h"
+#include "SpooledRecording.h"
 #include "SystemAudioRecorder.h"
 #include "TestAudio.h"
 #include "TranscriptionLanguage.h"
@@ -486,6 +488,91 @@ private Q_SLOTS:
             QVERIFY2(message.startsWith(error), qPrintable(message));
         }
         QVERIFY(h.transcriber->modelState().isReady()); // the model itself is fine
+    }
+
+    // A recording reaches the disk as it runs, from either source; a finished one stays there for the session
+    // to remove once its note is saved, a cancelled one is gone.
+    void recordingIsSpooled_data()
+    {
+        QTest::addColumn<RecordingSource>("source");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("microphone, finished") << RecordingSource::microphone << false;
+        QTest::newRow("call audio, finished") << RecordingSource::systemAudio << false;
+        QTest::newRow("microphone, cancelled") << RecordingSource::microphone << true;
+        QTest::newRow("call audio, cancelled") << RecordingSource::systemAudio << true;
+    }
+
+    void recordingIsSpooled()
+    {
+        QFETCH(RecordingSource, source);
+        QFETCH(bool, cancel);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("recordings"));
+        Harness h;
+        h.transcriber->setRecordingsDirectory(folder);
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.engine->script(segmentsAt({ "We should ship it." }, 1.5f)); // the final pass of a call
+        h.start(source);
+        QVERIFY(h.transcriber->isRecording());
+        QVERIFY(h.transcriber->spool());
+        QCOMPARE(h.transcriber->spool()->recording().source, source);
+
+        std::vector<float> captured;
+        if (source == RecordingSource::microphone) {
+            TestAudio::voice(captured, 3.0);
+            QVERIFY(h.audio->speak(captured));
+        } else {
+            h.playCall(3.0);
+            captured = h.transcriber->systemAudioRecorder()->fullSamples();
+        }
+        // On disk while the recording still runs.
+        QTRY_COMPARE_WITH_TIMEOUT(h.transcriber->spool()->syncedSamples(), qint64(captured.size()), 2500);
+        const SpooledRecording spooled = h.transcriber->spool()->recording();
+
+        if (cancel) {
+            QCoro::waitFor(h.transcriber->stopRecording());
+            QVERIFY(!QFile::exists(spooled.infoPath));
+            QVERIFY(!QFile::exists(spooled.audioPath));
+            QCOMPARE(errors.size(), 0);
+            return;
+        }
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        QCOMPARE(result.spoolPath, spooled.infoPath);
+        QVERIFY(!h.transcriber->spool());
+        const auto onDisk = SpooledRecording::open(result.spoolPath);
+        QVERIFY(onDisk);
+        QVERIFY(*onDisk->readSamples() == captured);
+        // Still this process's until the note is saved: recovery keeps off it.
+        QVERIFY(SpooledRecording::findIn(folder).isEmpty());
+        QVERIFY(SpooledRecording::remove(result.spoolPath));
+        QCOMPARE(errors.size(), 0);
+    }
+
+    // A folder that cannot be written: the user is told once, and the recording goes on in memory to its note.
+    void unwritableRecordingsFolder()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Harness h;
+        h.transcriber->setRecordingsDirectory(blocker.fileName() + QStringLiteral("/recordings"));
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.engine->script(segmentsAt({ "so the plan" }, 0.3f));
+        h.engine->script(segmentsAt({ "We should ship it." }, 1.5f));
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().first().toString().contains(QStringLiteral("goes on in memory")),
+            qPrintable(errors.first().first().toString()));
+        std::vector<float> speech;
+        TestAudio::voice(speech, 2.0);
+        QVERIFY(h.audio->speak(speech));
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        QCOMPARE(result.text, QStringLiteral("We should ship it."));
+        QCOMPARE(result.spoolPath, QString());
+        QCOMPARE(qint64(h.engine->calls().last().sampleCount), qint64(speech.size()));
+        QCOMPARE(errors.size(), 1);
     }
 
     void languageSettingIsReadForEveryRecognition()
