@@ -494,8 +494,9 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
         co_return {};
     FinalTranscription result = co_await buildFinalTranscription();
     if (self) {
-        if (m_spool)
+        if (m_spool && !m_spoolUnreadable)
             result.spoolPath = m_spool->recording().infoPath;
+        m_spoolUnreadable = false;
         m_spool.reset(); // its files stay until the session has saved the note
         releaseCapture();
     }
@@ -524,22 +525,41 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
     Q_EMIT transcriptionProgressChanged();
 }
 
+QList<float> SpeechTranscriber::takeCapturedSamples()
+{
+    std::vector<float> captured;
+    if (m_source == RecordingSource::systemAudio) {
+        if (m_systemRecorder)
+            captured = m_systemRecorder->takeFullSamples();
+    } else if (m_streamTranscriber) {
+        captured = m_streamTranscriber->takeSamples();
+    }
+    // When all of it is on disk, the pass reads it from there: the copy in memory goes first, so a long recording
+    // is held once, not twice.
+    if (m_spool && !captured.empty() && !m_spool->hasFailed() && m_spool->syncedSamples() == qint64(captured.size())) {
+        captured = {};
+        QString error;
+        if (std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error))
+            return std::move(*spooled);
+        // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
+        qCWarning(lcTranscriber) << "The recording's spool cannot be read back:" << error;
+        m_spoolUnreadable = true;
+        Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
+            "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
+                                 .arg(error));
+        return {};
+    }
+    return QList<float>(captured.begin(), captured.end());
+}
+
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
     // One copy of the recording serves the recognition and then the diarization (the list is shared, not
     // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
     QList<float> samples;
-    if (m_engine) {
-        std::vector<float> captured;
-        if (m_source == RecordingSource::systemAudio) {
-            if (m_systemRecorder)
-                captured = m_systemRecorder->fullSamples();
-        } else if (m_streamTranscriber) {
-            captured = m_streamTranscriber->takeSamples();
-        }
-        samples = QList<float>(captured.begin(), captured.end());
-    }
+    if (m_engine)
+        samples = takeCapturedSamples();
     const bool passRuns = m_engine && samples.size() >= FinalPass::minimumSamples;
     if (passRuns)
         setTranscriptionProgress(0);

@@ -146,6 +146,8 @@ private:
     void openSpool(RecordingSource source);
     /** Ends the spool of a recording that never started, leaving nothing behind. */
     void discardSpool();
+    /** The captured recording for the final pass, read back from the spool when all of it is there. */
+    QList<float> takeCapturedSamples();
     void setTranscriptionProgress(double progress);
 
     ModelLoadState m_modelState;
@@ -169,6 +171,7 @@ private:
     QString m_recordingsDirectory;
     /** Shared with the capture callbacks, which may still hold it for a moment after the capture stops. */
     std::shared_ptr<RecordingSpool> m_spool;
+    bool m_spoolUnreadable = false;
 
     SpeechModelManager *m_models;
     AudioAccess *m_audio;

@@ -95,37 +95,51 @@ qint64 SpooledRecording::sampleCount() const
     return QFileInfo(audioPath).size() / qint64(sizeof(float));
 }
 
-std::optional<std::vector<float>> SpooledRecording::readSamples(QString *error) const
+namespace {
+
+/** Reads the whole samples of the file into a container of float that can be resized. */
+template <typename Samples> std::optional<Samples> readAll(const QString &audioPath, QString *error)
 {
     QFile file(audioPath);
     if (!file.exists())
-        return std::vector<float>(); // the app stopped before the first audio reached the disk
+        return Samples(); // the app stopped before the first audio reached the disk
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());
         return std::nullopt;
     }
     const qint64 count = file.size() / qint64(sizeof(float));
-    std::vector<float> samples(size_t(count), 0.0f);
+    Samples samples(count, 0.0f);
     const qint64 bytes = count * qint64(sizeof(float));
     qint64 done = 0;
     while (done < bytes) {
         const qint64 read = file.read(reinterpret_cast<char *>(samples.data()) + done, bytes - done);
-        if (read <= 0) {
-            if (read < 0) {
-                setError(error, file.errorString());
-                return std::nullopt;
-            }
-            break; // shorter than it said: keep what is there
+        if (read < 0) {
+            setError(error, file.errorString());
+            return std::nullopt;
         }
+        if (read == 0)
+            break; // shorter than it said: keep what is there
         done += read;
     }
-    samples.resize(size_t(done / qint64(sizeof(float))));
+    samples.resize(done / qint64(sizeof(float)));
     // Non-finite values would poison recognition; a torn write is the only way one could get here.
     for (float &sample : samples) {
         if (!std::isfinite(sample))
             sample = 0.0f;
     }
     return samples;
+}
+
+} // namespace
+
+std::optional<std::vector<float>> SpooledRecording::readSamples(QString *error) const
+{
+    return readAll<std::vector<float>>(audioPath, error);
+}
+
+std::optional<QList<float>> SpooledRecording::readSampleList(QString *error) const
+{
+    return readAll<QList<float>>(audioPath, error);
 }
 
 QByteArray SpooledRecording::infoJson() const

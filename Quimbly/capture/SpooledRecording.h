@@ -39,6 +39,8 @@ struct SpooledRecording {
     [[nodiscard]] double durationSeconds() const { return double(sampleCount()) / sampleRate; }
     /** The samples on disk; nullopt with *error when the audio cannot be read. */
     [[nodiscard]] std::optional<std::vector<float>> readSamples(QString *error = nullptr) const;
+    /** The same, as the list the final pass takes (read in place, never copied). */
+    [[nodiscard]] std::optional<QList<float>> readSampleList(QString *error = nullptr) const;
     /** Writes the side file again (atomically, synced), e.g. after counting a recovery attempt. */
     bool saveInfo(QString *error = nullptr) const;
 

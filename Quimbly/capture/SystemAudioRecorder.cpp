@@ -281,6 +281,12 @@ std::vector<float> SystemAudioRecorder::fullSamples() const
     return withLock([](const Buffers &buffers) { return buffers.fullSamples; });
 }
 
+std::vector<float> SystemAudioRecorder::takeFullSamples()
+{
+    QMutexLocker locker(&m_lock);
+    return std::exchange(m_buffers.fullSamples, {});
+}
+
 qint64 SystemAudioRecorder::droppedSamples() const
 {
     return withLock([](const Buffers &buffers) { return buffers.droppedSamples; });

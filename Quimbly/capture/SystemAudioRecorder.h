@@ -91,6 +91,8 @@ public:
     }
     [[nodiscard]] std::vector<float> samples() const;
     [[nodiscard]] std::vector<float> fullSamples() const;
+    /** Hands over every sample since start, keeping none (after the capture has stopped). */
+    [[nodiscard]] std::vector<float> takeFullSamples();
     [[nodiscard]] qint64 droppedSamples() const;
     [[nodiscard]] QList<float> energyWindow() const;
 

@@ -536,7 +536,19 @@ private Q_SLOTS:
             QCOMPARE(errors.size(), 0);
             return;
         }
+        // Mark the audio on disk: the final pass is to read it from there, not from a copy kept in memory.
+        QFile onDiskAudio(spooled.audioPath);
+        QVERIFY(onDiskAudio.open(QIODevice::ReadWrite));
+        const float marker = 0.125f;
+        QCOMPARE(onDiskAudio.write(reinterpret_cast<const char *>(&marker), sizeof marker), qint64(sizeof marker));
+        onDiskAudio.close();
+        captured.front() = marker;
+
         const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        const auto finalPass = h.engine->calls().last();
+        QCOMPARE(finalPass.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        QCOMPARE(qint64(finalPass.sampleCount), qint64(captured.size()));
+        QCOMPARE(finalPass.firstSample, marker);
         QCOMPARE(result.spoolPath, spooled.infoPath);
         QVERIFY(!h.transcriber->spool());
         const auto onDisk = SpooledRecording::open(result.spoolPath);
@@ -568,6 +580,7 @@ private Q_SLOTS:
         std::vector<float> speech;
         TestAudio::voice(speech, 2.0);
         QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(h.transcriber->liveText(), QStringLiteral("so the plan"));
         const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
         QCOMPARE(result.text, QStringLiteral("We should ship it."));
         QCOMPARE(result.spoolPath, QString());
