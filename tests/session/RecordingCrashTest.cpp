@@ -23,20 +23,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 using namespace AudioTestSupport;
 
 namespace {
 
-/** Hears nothing: live passes in the recording child cost nothing. */
+/** Hears nothing: live passes in the recording child cost nothing, and its final pass takes long enough to be
+ * killed in. */
 class DeafEngine : public SpeechEngine {
 public:
-    RecognitionOutcome transcribe(std::span<const float>, const DecodingOptions &, const std::atomic_bool *) override
+    RecognitionOutcome transcribe(
+        std::span<const float>, const DecodingOptions &options, const std::atomic_bool *) override
     {
+        if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::voiceActivity)
+            std::this_thread::sleep_for(std::chrono::seconds(30));
         return {};
     }
     bool hasTokenizer() const override { return true; }
@@ -125,13 +131,21 @@ int runChild(int argc, char **argv)
     QCoro::waitFor(transcriber->startRecording(RecordingSource::microphone));
     if (!transcriber->isRecording())
         return 2;
-    // Ready once the microphone delivers (the level trace has started).
-    QObject::connect(transcriber, &SpeechTranscriber::audioEnergyChanged, &app, [transcriber] {
+    // Ready once the microphone delivers (the level trace has started). With a stop time the recording is then
+    // stopped, and the final pass runs until the process is killed.
+    const int stopAfterMs = argc > 3 ? QByteArray(argv[3]).toInt() : 0;
+    QObject::connect(transcriber, &SpeechTranscriber::audioEnergyChanged, &app, [transcriber, stopAfterMs] {
         static bool told = false;
         if (told || transcriber->audioEnergy().isEmpty())
             return;
         told = true;
         QTextStream(stdout) << "recording" << Qt::endl;
+        if (stopAfterMs > 0) {
+            QTimer::singleShot(stopAfterMs, transcriber, [transcriber] {
+                transcriber->finishRecording();
+                QTextStream(stdout) << "stopped" << Qt::endl;
+            });
+        }
     });
     return app.exec();
 }
@@ -160,8 +174,16 @@ private Q_SLOTS:
         QVERIFY(m_speech.size() > size_t(8 * 16000));
     }
 
+    void killedRecordingIsRecovered_data()
+    {
+        QTest::addColumn<bool>("duringFinalPass");
+        QTest::newRow("killed while recording") << false;
+        QTest::newRow("killed during the final pass") << true;
+    }
+
     void killedRecordingIsRecovered()
     {
+        QFETCH(bool, duringFinalPass);
         const int trials = qEnvironmentVariableIsSet("QUIMBLY_KILL_TRIALS")
             ? qEnvironmentVariableIntValue("QUIMBLY_KILL_TRIALS")
             : 3;
@@ -171,8 +193,11 @@ private Q_SLOTS:
             const QString recordings = dir.filePath(QStringLiteral("recordings"));
 
             // GIVEN a recording in another process, with speech playing into its microphone
+            const int speechMs = int(speechSeconds * 1000);
+            const int stopAfterMs = duringFinalPass ? QRandomGenerator::global()->bounded(2000, speechMs) : 0;
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child"), recordings });
+            child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--child"), recordings, QString::number(stopAfterMs) });
             QVERIFY(child.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 30000);
             QCOMPARE(child.readLine().trimmed(), QByteArray("recording"));
@@ -182,10 +207,17 @@ private Q_SLOTS:
             QElapsedTimer playing;
             playing.start();
 
-            // WHEN it is killed at a random moment of the speech
-            const int killAfterMs = QRandomGenerator::global()->bounded(1500, int(speechSeconds * 1000) + 1000);
-            QTest::qWait(killAfterMs);
-            const double killedAt = playing.elapsed() / 1000.0;
+            // WHEN it is killed at a random moment of the speech, or of the final pass after it was stopped
+            double killedAt = 0;
+            if (duringFinalPass) {
+                QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 30000);
+                QCOMPARE(child.readLine().trimmed(), QByteArray("stopped"));
+                killedAt = playing.elapsed() / 1000.0; // what came later was not recorded
+                QTest::qWait(QRandomGenerator::global()->bounded(100, 3000));
+            } else {
+                QTest::qWait(QRandomGenerator::global()->bounded(1500, speechMs + 1000));
+                killedAt = playing.elapsed() / 1000.0;
+            }
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -207,8 +239,10 @@ private Q_SLOTS:
             QVERIFY(recovered.value);
 
             const double required = std::min(killedAt, speechSeconds) - 2.0;
-            qInfo("trial %d: killed %.2f s into %.2f s of speech; %.2f s of it recovered (at least %.2f s needed)",
-                trial + 1, killedAt, speechSeconds, engine->covered(), std::max(0.0, required));
+            qInfo("%s, trial %d: recorded until %.2f s into %.2f s of speech; %.2f s of it recovered (at least %.2f s "
+                  "needed)",
+                duringFinalPass ? "final pass" : "recording", trial + 1, killedAt, speechSeconds, engine->covered(),
+                std::max(0.0, required));
             QVERIFY(engine->covered() >= required);
             const QStringList expected = engine->wordsWithin(engine->covered());
             if (expected.isEmpty()) {
