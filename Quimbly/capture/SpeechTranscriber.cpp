@@ -274,9 +274,13 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
     };
     m_streamTranscriber = std::make_unique<StreamingTranscriber>(
         m_engine, liveDecodingOptions(), m_streamingSettings, std::move(onState));
+    openSpool(RecordingSource::microphone);
+    if (m_spool) {
+        // What is synced to the spool need not stay in memory too: a long dictation is held on disk, not twice.
+        m_streamTranscriber->setStoredElsewhere([spool = m_spool] { return size_t(spool->syncedSamples()); });
+    }
     QFuture<QString> finished = m_streamTranscriber->start();
 
-    openSpool(RecordingSource::microphone);
     StreamingTranscriber *stream = m_streamTranscriber.get();
     const QString error
         = m_audio->startMicrophone([stream, spool = m_spool](const float *chunk, qsizetype count, float) {
@@ -528,27 +532,41 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
 QList<float> SpeechTranscriber::takeCapturedSamples()
 {
     std::vector<float> captured;
+    qint64 total = 0;
+    qint64 onDiskOnly = 0; // samples from the start that live only in the spool
     if (m_source == RecordingSource::systemAudio) {
         if (m_systemRecorder)
             captured = m_systemRecorder->takeFullSamples();
+        total = qint64(captured.size());
     } else if (m_streamTranscriber) {
+        total = qint64(m_streamTranscriber->sampleCount());
+        onDiskOnly = qint64(m_streamTranscriber->firstKeptSample());
         captured = m_streamTranscriber->takeSamples();
     }
     // When all of it is on disk, the pass reads it from there: the copy in memory goes first, so a long recording
-    // is held once, not twice.
-    if (m_spool && !captured.empty() && !m_spool->hasFailed() && m_spool->syncedSamples() == qint64(captured.size())) {
+    // is held once, not twice. A spool that failed on the way still holds the start that memory no longer has.
+    const bool allOnDisk = m_spool && total > 0 && !m_spool->hasFailed() && m_spool->syncedSamples() == total;
+    if (!m_spool || (!allOnDisk && onDiskOnly == 0))
+        return QList<float>(captured.begin(), captured.end());
+    if (allOnDisk)
         captured = {};
-        QString error;
-        if (std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error))
-            return std::move(*spooled);
-        // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
-        qCWarning(lcTranscriber) << "The recording's spool cannot be read back:" << error;
-        m_spoolUnreadable = true;
-        Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
-            "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
-                                 .arg(error));
-        return {};
+    QString error;
+    std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error);
+    if (spooled && !allOnDisk && spooled->size() < onDiskOnly)
+        error = QStringLiteral("it is shorter than what was written");
+    if (spooled && error.isEmpty()) {
+        if (!allOnDisk) {
+            spooled->resize(onDiskOnly);
+            spooled->append(QList<float>(captured.begin(), captured.end()));
+        }
+        return std::move(*spooled);
     }
+    // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
+    qCWarning(lcTranscriber) << "The recording's spool cannot be read back:" << error;
+    m_spoolUnreadable = true;
+    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
+        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
+                             .arg(error));
     return QList<float>(captured.begin(), captured.end());
 }
 

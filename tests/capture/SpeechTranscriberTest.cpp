@@ -20,7 +20,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(SpeechSegment)
 Q_DECLARE_METATYPE(RecognitionOutcome)
@@ -73,6 +75,23 @@ public:
 
 private:
     MicrophoneCapture::ChunkConsumer m_consumer;
+};
+
+/** Lowers the largest file this process may write, as a full disk would stop it; restored when it goes. */
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of killing the process
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous {};
 };
 
 /** Diarization that reports fixed turns and counts its runs; its runs fail while `failing` is set. */
@@ -558,6 +577,47 @@ private Q_SLOTS:
         QVERIFY(SpooledRecording::findIn(folder).isEmpty());
         QVERIFY(SpooledRecording::remove(result.spoolPath));
         QCOMPARE(errors.size(), 0);
+    }
+
+    // The disk fills up during a long dictation whose start is by then only on disk: the final pass still hears
+    // all of it, the start read back from the spool and the rest from memory.
+    void diskFullAfterTheStartLeftMemory()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.transcriber->setRecordingsDirectory(dir.path());
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->spool());
+        RecordingSpool *spool = h.transcriber->spool();
+        std::vector<float> all;
+        auto speakSeconds = [&](int seconds) {
+            for (int i = 0; i < seconds; ++i) {
+                std::vector<float> second;
+                TestAudio::voice(second, 1.0, 0.2f + 0.002f * float(all.size() / 16000));
+                all.insert(all.end(), second.begin(), second.end());
+                h.audio->speak(second);
+                QTest::qWait(30);
+            }
+        };
+        // Over the longest tail a pass reads: the first 30 s are settled, and dropped once they are on disk.
+        speakSeconds(33);
+        QTRY_COMPARE_WITH_TIMEOUT(spool->syncedSamples(), qint64(all.size()), 3000);
+        speakSeconds(2);
+        QTRY_COMPARE_WITH_TIMEOUT(spool->syncedSamples(), qint64(all.size()), 3000);
+        {
+            const FileSizeLimit full(QFileInfo(spool->recording().audioPath).size());
+            speakSeconds(3);
+            QTRY_VERIFY_WITH_TIMEOUT(spool->hasFailed(), 3000);
+        }
+        QTRY_COMPARE(errors.size(), 1);
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        const auto finalPass = h.engine->calls().last();
+        QCOMPARE(finalPass.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        QCOMPARE(qint64(finalPass.sampleCount), qint64(all.size()));
+        QCOMPARE(finalPass.firstSample, all.front());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(SpooledRecording::remove(result.spoolPath));
     }
 
     // A folder that cannot be written: the user is told once, and the recording goes on in memory to its note.
