@@ -31,6 +31,7 @@ QString AudioAccess::startMicrophone(MicrophoneCapture::ChunkConsumer consumer)
     stopMicrophone();
     auto microphone = std::make_unique<MicrophoneCapture>(m_server);
     microphone->setChunkConsumer(std::move(consumer));
+    microphone->setKeepsSamples(false); // the consumer is handed every chunk and keeps what it needs
     if (!microphone->start()) {
         const QString error = microphone->errorString();
         return error.isEmpty() ? QCoreApplication::translate("AudioAccess", "The microphone could not be recorded.")

@@ -48,7 +48,7 @@ QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> eng
     QPointer<DiarizationService> diarizer, QList<float> samples, QString liveCaption, ProgressHandler progress)
 {
     const QString fallback = TranscriptFormatter::cleanTranscript(liveCaption);
-    Outcome outcome { { fallback, {}, std::nullopt, {} }, {} };
+    Outcome outcome { { fallback, {}, std::nullopt, {}, {} }, {} };
     if (!engine || samples.size() < minimumSamples)
         co_return outcome;
 

@@ -28,6 +28,7 @@ bool MicrophoneCapture::start()
     {
         QMutexLocker locker(&m_lock);
         m_samples.clear();
+        m_sampleCount = 0;
         m_energyWindow.clear();
     }
     m_error.clear();
@@ -77,7 +78,9 @@ void MicrophoneCapture::append(const float *chunk, qsizetype count)
     const float level = AudioLevel::of(chunk, count);
     {
         QMutexLocker locker(&m_lock);
-        m_samples.insert(m_samples.end(), chunk, chunk + count);
+        if (m_keepsSamples)
+            m_samples.insert(m_samples.end(), chunk, chunk + count);
+        m_sampleCount += count;
         m_energyWindow.append(level);
         if (m_energyWindow.size() > energyWindowLimit)
             m_energyWindow.remove(0, m_energyWindow.size() - energyWindowLimit);
@@ -103,7 +106,7 @@ std::vector<float> MicrophoneCapture::samples(qsizetype from) const
 qsizetype MicrophoneCapture::sampleCount() const
 {
     QMutexLocker locker(&m_lock);
-    return qsizetype(m_samples.size());
+    return m_sampleCount;
 }
 
 QList<float> MicrophoneCapture::energyWindow() const

@@ -28,6 +28,11 @@ public:
     ~MicrophoneCapture() override;
 
     void setChunkConsumer(ChunkConsumer consumer);
+    /**
+     * Whether the capture keeps every sample itself (the default). A consumer that keeps its own copy turns it
+     * off, so a long recording is not held twice.
+     */
+    void setKeepsSamples(bool keeps) { m_keepsSamples = keeps; }
 
     /** Starts recording the current default source; the samples of an earlier recording are dropped. */
     bool start();
@@ -40,7 +45,7 @@ public:
     /** Times the server dropped audio of this recording because it was read too slowly. */
     [[nodiscard]] quint64 overflows() const;
 
-    /** Every sample of the current recording, 16 kHz mono. */
+    /** Every sample of the current recording, 16 kHz mono (none when the capture does not keep them). */
     [[nodiscard]] std::vector<float> samples() const;
     /** The samples from absolute index `from` on (for a reader that keeps its place). */
     [[nodiscard]] std::vector<float> samples(qsizetype from) const;
@@ -65,5 +70,7 @@ private:
 
     mutable QMutex m_lock;
     std::vector<float> m_samples;
+    qsizetype m_sampleCount = 0;
+    bool m_keepsSamples = true;
     QList<float> m_energyWindow;
 };

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <vector>
 
 /** Where a recording's audio comes from: the microphone, or the audio other applications play (a call). */
 enum class RecordingSource { microphone, systemAudio };
@@ -20,6 +21,11 @@ struct FinalTranscription {
     QList<DialogueLine> dialogue;
     std::optional<QString> detectedLanguage;
     QStringList detectedLanguages;
+    /**
+     * The side file of the recording's spool (SpooledRecording), which keeps its audio on disk until the note is
+     * saved; empty when the recording was not spooled. Whoever saves the note removes the spool afterwards.
+     */
+    QString spoolPath;
 };
 
 /**
@@ -45,6 +51,18 @@ public:
     virtual QCoro::Task<QString> stopRecording() = 0;
     /** Ends a recording and runs the final recognition, language collection and dialogue building. */
     virtual QCoro::Task<FinalTranscription> finishRecording() = 0;
+
+    /** The folder recordings are spooled to while they run; empty: not spooled. */
+    [[nodiscard]] virtual QString recordingsDirectory() const { return {}; }
+    virtual void setRecordingsDirectory(const QString & /*directory*/) { }
+    /**
+     * The final pass over audio recorded earlier (a recording recovered from its spool after the app ended
+     * during it); nullopt when no pass can run now (the speech model cannot be loaded).
+     */
+    virtual QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(std::vector<float> /*samples*/)
+    {
+        co_return std::nullopt;
+    }
 
 Q_SIGNALS:
     /**

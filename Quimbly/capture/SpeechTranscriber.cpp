@@ -6,6 +6,7 @@
 #include "DiarizationService.h"
 #include "EngineThread.h"
 #include "FinalPass.h"
+#include "RecordingSpool.h"
 #include "SpeechModelManager.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
@@ -79,6 +80,9 @@ SpeechTranscriber::~SpeechTranscriber()
         m_callJob->cancelled = true;
     m_audio->stopMicrophone();
     m_streamTranscriber.reset();
+    // An unfinished recording's spool stays on disk: the next start recovers it.
+    if (m_spool)
+        m_spool->close();
 }
 
 double SpeechTranscriber::downloadProgress() const
@@ -270,14 +274,23 @@ QCoro::Task<> SpeechTranscriber::startMicrophone()
     };
     m_streamTranscriber = std::make_unique<StreamingTranscriber>(
         m_engine, liveDecodingOptions(), m_streamingSettings, std::move(onState));
+    openSpool(RecordingSource::microphone);
+    if (m_spool) {
+        // What is synced to the spool need not stay in memory too: a long dictation is held on disk, not twice.
+        m_streamTranscriber->setStoredElsewhere([spool = m_spool] { return size_t(spool->syncedSamples()); });
+    }
     QFuture<QString> finished = m_streamTranscriber->start();
 
     StreamingTranscriber *stream = m_streamTranscriber.get();
-    const QString error = m_audio->startMicrophone([stream](const float *chunk, qsizetype count, float) {
-        stream->appendSamples({ chunk, size_t(count) });
-    });
+    const QString error
+        = m_audio->startMicrophone([stream, spool = m_spool](const float *chunk, qsizetype count, float) {
+              if (spool)
+                  spool->append(chunk, count);
+              stream->appendSamples({ chunk, size_t(count) });
+          });
     if (!error.isEmpty()) {
         qCWarning(lcCapture) << "Microphone recording did not start:" << error;
+        discardSpool();
         ++m_streamGeneration;
         m_streamTranscriber.reset();
         setModelState(ModelLoadState::failed(error));
@@ -334,12 +347,18 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     setTranscriptionProgress(0); // the last recording's final pass is no measure of this one
 
     const std::shared_ptr<SystemAudioRecorder> recorder = m_audio->createSystemAudioRecorder();
+    openSpool(RecordingSource::systemAudio);
+    if (m_spool) {
+        recorder->setChunkObserver(
+            [spool = m_spool](const float *chunk, qsizetype count) { spool->append(chunk, count); });
+    }
     QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);
     const std::optional<SystemAudioRecorder::CaptureError> error = co_await starting;
     if (!self)
         co_return;
     if (error) {
         qCWarning(lcCapture) << "System audio recording did not start:" << error->localizedDescription();
+        discardSpool();
         setModelState(ModelLoadState::failed(error->localizedDescription()));
         co_return;
     }
@@ -425,7 +444,37 @@ QCoro::Task<> SpeechTranscriber::stopCapture()
         // Cancels the job that watched the stream, and any state still on its way.
         ++m_streamGeneration;
     }
+    // The capture has delivered its last chunk: all of it goes to the disk before the final pass starts.
+    if (m_spool)
+        m_spool->close();
     setRecording(false);
+}
+
+void SpeechTranscriber::openSpool(RecordingSource source)
+{
+    m_spool.reset();
+    if (m_recordingsDirectory.isEmpty())
+        return;
+    QString error;
+    std::unique_ptr<RecordingSpool> spool
+        = RecordingSpool::create(m_recordingsDirectory, source, QDateTime::currentDateTimeUtc(), &error);
+    if (!spool) {
+        Q_EMIT errorOccurred(error);
+        return;
+    }
+    // Emitted on the spool's writer thread; delivered here on the main thread, once per recording.
+    connect(spool.get(), &RecordingSpool::failed, this, [this, spool = spool.get()](const QString &message) {
+        if (m_spool.get() == spool)
+            Q_EMIT errorOccurred(message);
+    });
+    m_spool = std::move(spool);
+}
+
+void SpeechTranscriber::discardSpool()
+{
+    if (m_spool)
+        m_spool->discard();
+    m_spool.reset();
 }
 
 void SpeechTranscriber::releaseCapture()
@@ -449,8 +498,13 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
     if (!self)
         co_return {};
     FinalTranscription result = co_await buildFinalTranscription();
-    if (self)
+    if (self) {
+        if (m_spool && !m_spoolUnreadable)
+            result.spoolPath = m_spool->recording().infoPath;
+        m_spoolUnreadable = false;
+        m_spool.reset(); // its files stay until the session has saved the note
         releaseCapture();
+    }
     co_return result;
 }
 
@@ -460,6 +514,7 @@ QCoro::Task<QString> SpeechTranscriber::stopRecording()
     co_await stopCapture();
     if (!self)
         co_return {};
+    discardSpool(); // a cancelled recording is not to come back after a crash
     releaseCapture();
     co_return m_liveText;
 }
@@ -475,22 +530,55 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
     Q_EMIT transcriptionProgressChanged();
 }
 
+QList<float> SpeechTranscriber::takeCapturedSamples()
+{
+    std::vector<float> captured;
+    qint64 total = 0;
+    qint64 onDiskOnly = 0; // samples from the start that live only in the spool
+    if (m_source == RecordingSource::systemAudio) {
+        if (m_systemRecorder)
+            captured = m_systemRecorder->takeFullSamples();
+        total = qint64(captured.size());
+    } else if (m_streamTranscriber) {
+        total = qint64(m_streamTranscriber->sampleCount());
+        onDiskOnly = qint64(m_streamTranscriber->firstKeptSample());
+        captured = m_streamTranscriber->takeSamples();
+    }
+    // When all of it is on disk, the pass reads it from there: the copy in memory goes first, so a long recording
+    // is held once, not twice. A spool that failed on the way still holds the start that memory no longer has.
+    const bool allOnDisk = m_spool && total > 0 && !m_spool->hasFailed() && m_spool->syncedSamples() == total;
+    if (!m_spool || (!allOnDisk && onDiskOnly == 0))
+        return QList<float>(captured.begin(), captured.end());
+    if (allOnDisk)
+        captured = {};
+    QString error;
+    std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error);
+    if (spooled && !allOnDisk && spooled->size() < onDiskOnly)
+        error = QStringLiteral("it is shorter than what was written");
+    if (spooled && error.isEmpty()) {
+        if (!allOnDisk) {
+            spooled->resize(onDiskOnly);
+            spooled->append(QList<float>(captured.begin(), captured.end()));
+        }
+        return std::move(*spooled);
+    }
+    // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
+    qCWarning(lcCapture) << "The recording's spool cannot be read back:" << error;
+    m_spoolUnreadable = true;
+    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
+        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
+                             .arg(error));
+    return QList<float>(captured.begin(), captured.end());
+}
+
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
     // One copy of the recording serves the recognition and then the diarization (the list is shared, not
     // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
     QList<float> samples;
-    if (m_engine) {
-        std::vector<float> captured;
-        if (m_source == RecordingSource::systemAudio) {
-            if (m_systemRecorder)
-                captured = m_systemRecorder->fullSamples();
-        } else if (m_streamTranscriber) {
-            captured = m_streamTranscriber->takeSamples();
-        }
-        samples = QList<float>(captured.begin(), captured.end());
-    }
+    if (m_engine)
+        samples = takeCapturedSamples();
     const bool passRuns = m_engine && samples.size() >= FinalPass::minimumSamples;
     if (passRuns)
         setTranscriptionProgress(0);
@@ -501,6 +589,23 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
             std::move(samples), m_liveText, std::move(progress));
+    const FinalPass::Outcome outcome = co_await running;
+    if (self && !outcome.error.isEmpty())
+        Q_EMIT errorOccurred(outcome.error);
+    co_return outcome.transcription;
+}
+
+QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(std::vector<float> samples)
+{
+    QPointer<SpeechTranscriber> self(this);
+    co_await prepareModelIfNeeded();
+    if (!self || !m_engine)
+        co_return std::nullopt;
+    QList<float> audio(samples.begin(), samples.end());
+    samples = {};
+    QCoro::Task<FinalPass::Outcome> running
+        = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
+            std::move(audio), QString(), [](double) {});
     const FinalPass::Outcome outcome = co_await running;
     if (self && !outcome.error.isEmpty())
         Q_EMIT errorOccurred(outcome.error);

@@ -19,6 +19,7 @@
 class AudioAccess;
 class DiarizationEngine;
 class DiarizationService;
+class RecordingSpool;
 class SpeechModelManager;
 class SystemAudioRecorder;
 
@@ -81,6 +82,13 @@ public:
     /** The final pass over everything captured: recognition, languages, diarization and dialogue. */
     QCoro::Task<FinalTranscription> buildFinalTranscription();
 
+    [[nodiscard]] QString recordingsDirectory() const override { return m_recordingsDirectory; }
+    /** Recordings started from now on are spooled there as they run (see RecordingSpool). */
+    void setRecordingsDirectory(const QString &directory) override { m_recordingsDirectory = directory; }
+    QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(std::vector<float> samples) override;
+    /** The spool of the current recording, while it is written (null when it is not spooled). */
+    [[nodiscard]] RecordingSpool *spool() const { return m_spool.get(); }
+
     /** Where the model comes from (folder, download host, a file of the user's own). */
     [[nodiscard]] SpeechModelManager *modelManager() const { return m_models; }
     [[nodiscard]] AudioAccess *audioAccess() const { return m_audio; }
@@ -134,6 +142,12 @@ private:
     QCoro::Task<> runCallLoop(std::shared_ptr<SystemAudioRecorder> recorder, std::shared_ptr<CallJob> job);
     void onStreamingState(quint64 generation, const StreamingState &state);
     void releaseCapture();
+    /** Starts the current recording's spool; without one (no folder, or it cannot be written) it runs in memory. */
+    void openSpool(RecordingSource source);
+    /** Ends the spool of a recording that never started, leaving nothing behind. */
+    void discardSpool();
+    /** The captured recording for the final pass, read back from the spool when all of it is there. */
+    QList<float> takeCapturedSamples();
     void setTranscriptionProgress(double progress);
 
     ModelLoadState m_modelState;
@@ -154,6 +168,10 @@ private:
     std::shared_ptr<SystemAudioRecorder> m_systemRecorder;
     std::shared_ptr<CallJob> m_callJob;
     DiarizationService *m_diarizer;
+    QString m_recordingsDirectory;
+    /** Shared with the capture callbacks, which may still hold it for a moment after the capture stops. */
+    std::shared_ptr<RecordingSpool> m_spool;
+    bool m_spoolUnreadable = false;
 
     SpeechModelManager *m_models;
     AudioAccess *m_audio;

@@ -27,10 +27,10 @@ void StreamingTranscriber::appendSamples(std::span<const float> samples)
     {
         std::lock_guard lock(m_mutex);
         m_samples.insert(m_samples.end(), samples.begin(), samples.end());
-        while ((m_energyFrames + 1) * VoiceActivity::frameLength <= m_samples.size()) {
+        while ((m_energyFrames + 1) * VoiceActivity::frameLength <= total()) {
             const std::span<const float> all(m_samples);
             m_energy.append(VoiceActivity::level(
-                all.subspan(m_energyFrames * VoiceActivity::frameLength, VoiceActivity::frameLength)));
+                all.subspan(m_energyFrames * VoiceActivity::frameLength - m_base, VoiceActivity::frameLength)));
             ++m_energyFrames;
         }
     }
@@ -54,6 +54,31 @@ void StreamingTranscriber::stop()
 {
     m_stopRequested = true;
     m_wake.notify_all();
+}
+
+size_t StreamingTranscriber::sampleCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return total();
+}
+
+size_t StreamingTranscriber::firstKeptSample() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_base;
+}
+
+void StreamingTranscriber::dropStoredSamples()
+{
+    if (!m_storedElsewhere)
+        return;
+    // Never past the tail the next pass reads, nor the frame whose level is still being measured.
+    const size_t upTo = std::min(
+        { m_confirmedEndSample, m_lastPassSample, m_energyFrames * VoiceActivity::frameLength, m_storedElsewhere() });
+    if (upTo <= m_base)
+        return;
+    m_samples.erase(m_samples.begin(), m_samples.begin() + qsizetype(upTo - m_base));
+    m_base = upTo;
 }
 
 std::vector<float> StreamingTranscriber::samples() const
@@ -132,8 +157,7 @@ void StreamingTranscriber::run()
     while (!m_stopRequested) {
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(
-                lock, [&] { return m_stopRequested || m_samples.size() >= m_lastPassSample + minimumNewSamples; });
+            m_wake.wait(lock, [&] { return m_stopRequested || total() >= m_lastPassSample + minimumNewSamples; });
         }
         if (m_stopRequested)
             break;
@@ -152,11 +176,12 @@ QString StreamingTranscriber::runPass()
     bool newAudioHasVoice = true;
     {
         std::lock_guard lock(m_mutex);
+        dropStoredSamples();
         tailStart = m_confirmedEndSample;
-        tail.assign(m_samples.begin() + qsizetype(tailStart), m_samples.end());
-        const std::span<const float> fresh(m_samples.data() + m_lastPassSample, m_samples.size() - m_lastPassSample);
+        tail.assign(m_samples.begin() + qsizetype(tailStart - m_base), m_samples.end());
+        const std::span<const float> fresh(m_samples.data() + (m_lastPassSample - m_base), total() - m_lastPassSample);
         newAudioHasVoice = VoiceActivity::hasVoice(VoiceActivity::levels(fresh), m_settings.silenceThreshold);
-        m_lastPassSample = m_samples.size();
+        m_lastPassSample = total();
         m_state.bufferEnergy = m_energy;
     }
 
@@ -192,7 +217,7 @@ QString StreamingTranscriber::runPass()
             // A confirmation must move forward in time, or the same audio would be confirmed twice.
             if (confirmedEndSample > m_confirmedEndSample) {
                 m_state.confirmedSegments.append(confirmed);
-                m_confirmedEndSample = std::min(confirmedEndSample, m_samples.size());
+                m_confirmedEndSample = std::min(confirmedEndSample, total());
                 segments = segments.last(keep);
             }
         }
@@ -203,8 +228,7 @@ QString StreamingTranscriber::runPass()
             m_state.confirmedSegments.append(segments);
             segments.clear();
             m_confirmedEndSample = std::max(m_confirmedEndSample, tailStart + longestTail);
-        } else if (const Settled settled
-                   = settleAtPause(m_energy, m_confirmedEndSample, passEnd, segments, m_settings);
+        } else if (const Settled settled = settleAtPause(m_energy, m_confirmedEndSample, passEnd, segments, m_settings);
                    settled.tailStart > m_confirmedEndSample) {
             m_state.confirmedSegments.append(segments.first(settled.confirmedSegments));
             segments = segments.mid(settled.confirmedSegments);

@@ -71,9 +71,18 @@ public:
     /** Asks the passes to end, cancelling a running recognition; await start()'s future to know they have. */
     void stop();
 
-    /** Every sample received so far. */
+    /**
+     * Lets the transcriber drop samples it no longer needs once they are stored elsewhere: `stored` answers how
+     * many samples from the start of the stream are safe there (a spool on disk). Set it before start().
+     */
+    void setStoredElsewhere(std::function<size_t()> stored) { m_storedElsewhere = std::move(stored); }
+    /** Samples received so far, kept ones or not. */
+    [[nodiscard]] size_t sampleCount() const;
+    /** Index in the stream of the first sample still kept (0 unless samples stored elsewhere were dropped). */
+    [[nodiscard]] size_t firstKeptSample() const;
+    /** Every sample still kept, from firstKeptSample() on. */
     [[nodiscard]] std::vector<float> samples() const;
-    /** Hands over every sample received so far, keeping none (after the transcriber has stopped). */
+    /** Hands over every sample still kept, keeping none (after the transcriber has stopped). */
     [[nodiscard]] std::vector<float> takeSamples();
     [[nodiscard]] StreamingState state() const;
     /** Seconds of audio covered by confirmed segments. */
@@ -99,6 +108,9 @@ private:
     void run();
     /** One recognition pass; returns the failure message, empty when it went well. */
     QString runPass();
+    /** Drops the samples no pass reads again that are stored elsewhere; m_mutex held. */
+    void dropStoredSamples();
+    [[nodiscard]] size_t total() const { return m_base + m_samples.size(); }
 
     std::shared_ptr<SpeechEngine> m_engine;
     const DecodingOptions m_options;
@@ -108,6 +120,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<float> m_samples;
+    size_t m_base = 0; // stream index of m_samples[0]
+    std::function<size_t()> m_storedElsewhere;
     QList<float> m_energy;
     size_t m_energyFrames = 0; // complete frames measured so far
     StreamingState m_state;

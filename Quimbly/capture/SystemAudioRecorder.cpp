@@ -247,12 +247,16 @@ void SystemAudioRecorder::flushPending()
 void SystemAudioRecorder::appendChunk(const float *chunk, qsizetype count)
 {
     const float level = AudioLevel::of(chunk, count);
-    QMutexLocker locker(&m_lock);
-    m_buffers.samples.insert(m_buffers.samples.end(), chunk, chunk + count);
-    m_buffers.fullSamples.insert(m_buffers.fullSamples.end(), chunk, chunk + count);
-    m_buffers.energyWindow.append(level);
-    if (m_buffers.energyWindow.size() > energyWindowLimit)
-        m_buffers.energyWindow.remove(0, m_buffers.energyWindow.size() - energyWindowLimit);
+    {
+        QMutexLocker locker(&m_lock);
+        m_buffers.samples.insert(m_buffers.samples.end(), chunk, chunk + count);
+        m_buffers.fullSamples.insert(m_buffers.fullSamples.end(), chunk, chunk + count);
+        m_buffers.energyWindow.append(level);
+        if (m_buffers.energyWindow.size() > energyWindowLimit)
+            m_buffers.energyWindow.remove(0, m_buffers.energyWindow.size() - energyWindowLimit);
+    }
+    if (m_observer)
+        m_observer(chunk, count);
 }
 
 void SystemAudioRecorder::discard(qint64 upTo)
@@ -274,6 +278,12 @@ std::vector<float> SystemAudioRecorder::samples() const
 std::vector<float> SystemAudioRecorder::fullSamples() const
 {
     return withLock([](const Buffers &buffers) { return buffers.fullSamples; });
+}
+
+std::vector<float> SystemAudioRecorder::takeFullSamples()
+{
+    QMutexLocker locker(&m_lock);
+    return std::exchange(m_buffers.fullSamples, {});
 }
 
 qint64 SystemAudioRecorder::droppedSamples() const

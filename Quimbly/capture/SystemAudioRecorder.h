@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,10 @@ public:
     void stop();
     [[nodiscard]] bool isCapturing() const { return m_clock != nullptr; }
 
+    /** Called with every chunk as it is added to the buffers (on the capture thread); set it before start(). */
+    using ChunkObserver = std::function<void(const float *chunk, qsizetype count)>;
+    void setChunkObserver(ChunkObserver observer) { m_observer = std::move(observer); }
+
     /** Drops consumed samples: everything before the absolute index upTo. */
     void discard(qint64 upTo);
     /** Adds one captured chunk to the buffers (the capture path; callable from any thread). */
@@ -86,6 +91,8 @@ public:
     }
     [[nodiscard]] std::vector<float> samples() const;
     [[nodiscard]] std::vector<float> fullSamples() const;
+    /** Hands over every sample since start, keeping none (after the capture has stopped). */
+    [[nodiscard]] std::vector<float> takeFullSamples();
     [[nodiscard]] qint64 droppedSamples() const;
     [[nodiscard]] QList<float> energyWindow() const;
 
@@ -122,6 +129,7 @@ private:
 
     mutable QMutex m_lock;
     Buffers m_buffers;
+    ChunkObserver m_observer;
 
     /** Shared with the pool thread that opens the capture, which may still run when the recorder is gone. */
     std::shared_ptr<PulseConnection> m_connection;

@@ -8,6 +8,7 @@
 #include "Note.h"
 #include "PromptBuilder.h"
 #include "QuimblyFormatters.h"
+#include "ScreensLog.h"
 #include "TextUnits.h"
 #include "TranscriptFormatter.h"
 
@@ -16,7 +17,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcNoteDetail, "com.zelkor.quimbly.notedetail")
 
 namespace {
 
@@ -685,6 +685,6 @@ void NoteDetailViewModel::restore()
 
 void NoteDetailViewModel::sharingNotAvailable()
 {
-    qCInfo(lcNoteDetail) << "exports and sharing are not available yet";
+    qCInfo(lcScreens) << "exports and sharing are not available yet";
     flashIntegration(tr("Exports and sharing aren't available yet."));
 }

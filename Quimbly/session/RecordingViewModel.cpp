@@ -7,8 +7,12 @@
 #include "MicrophonePermission.h"
 #include "ModelContext.h"
 #include "Note.h"
+#include "SpooledRecording.h"
 #include "TranscriptFormatter.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QUuid>
@@ -36,11 +40,7 @@ RecordingViewModel::RecordingViewModel(RecordingTranscriber *transcriber, QObjec
             connect(transcriber, property.notifySignal(), this, forward);
     }
 
-    connect(transcriber, &RecordingTranscriber::errorOccurred, this, [this](const QString &message) {
-        qCWarning(lcSession).noquote() << message;
-        setLastError(message);
-        Q_EMIT errorOccurred(message);
-    });
+    connect(transcriber, &RecordingTranscriber::errorOccurred, this, &RecordingViewModel::reportError);
 
     m_timer.setInterval(tickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -58,6 +58,13 @@ QCoro::Task<> RecordingViewModel::refreshMicrophoneStatus()
 void RecordingViewModel::clearError()
 {
     setLastError({});
+}
+
+void RecordingViewModel::reportError(const QString &message)
+{
+    qCWarning(lcSession).noquote() << message;
+    setLastError(message);
+    Q_EMIT errorOccurred(message);
 }
 
 void RecordingViewModel::setLastError(const QString &message)
@@ -111,25 +118,156 @@ QCoro::Task<Note *> RecordingViewModel::finish(ModelContext &context)
 
     const QString transcript = TranscriptFormatter::cleanTranscript(result.text);
     if (transcript.isEmpty() || !store) {
+        // Nothing worth a note; without a store the spool stays, and the next start recovers it.
+        if (store && !result.spoolPath.isEmpty())
+            SpooledRecording::remove(result.spoolPath);
         setSaving(false);
         co_return nullptr;
     }
 
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const std::optional<QString> language
-        = result.detectedLanguage ? result.detectedLanguage : LanguageRecognizer::dominantLanguage(transcript);
-    auto *note = new Note(QUuid::createUuid(), TranscriptFormatter::title(transcript, provisionalTitleCharacters),
-        m_startDate.isValid() ? m_startDate : now, now, transcript, result.dialogue, {},
-        TranscriptFormatter::bullets(transcript), std::nullopt, {}, language, result.detectedLanguages, m_elapsed);
-    store->insert(note);
-    QString error;
-    if (!store->save(&error))
-        qCWarning(lcSession) << "saving the new note failed; the next save writes it:" << error;
-
+    Note *note = saveNote(
+        *store, transcript, result, m_startDate.isValid() ? m_startDate : QDateTime::currentDateTimeUtc(), m_elapsed);
     enrichInBackground(note);
 
     setSaving(false);
     co_return note;
+}
+
+Note *RecordingViewModel::saveNote(ModelContext &context, const QString &transcript, const FinalTranscription &result,
+    const QDateTime &createdAt, double duration)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::optional<QString> language
+        = result.detectedLanguage ? result.detectedLanguage : LanguageRecognizer::dominantLanguage(transcript);
+    auto *note = new Note(QUuid::createUuid(), TranscriptFormatter::title(transcript, provisionalTitleCharacters),
+        createdAt, now, transcript, result.dialogue, {}, TranscriptFormatter::bullets(transcript), std::nullopt, {},
+        language, result.detectedLanguages, duration);
+    context.insert(note);
+    QString error;
+    const bool saved = bool(context.save(&error));
+    if (!saved)
+        qCWarning(lcSession) << "saving the new note failed; the next save writes it:" << error;
+    if (!result.spoolPath.isEmpty())
+        removeSpoolWhenSaved(context, result.spoolPath, saved);
+    return note;
+}
+
+void RecordingViewModel::removeSpoolWhenSaved(ModelContext &context, const QString &spoolPath, bool saved)
+{
+    if (saved) {
+        SpooledRecording::remove(spoolPath);
+        return;
+    }
+    // The note is written by the next save that succeeds; until then the audio is the only copy on disk.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&context, &ModelContext::didSave, this, [connection, spoolPath] {
+        QObject::disconnect(*connection);
+        SpooledRecording::remove(spoolPath);
+    });
+}
+
+// Recovery -------------------------------------------------------------------------------------------------------
+
+QString RecordingViewModel::recordingsDirectory(const ModelContext &context)
+{
+    const QString path = context.filePath();
+    if (path.isEmpty() || path == QLatin1String(":memory:"))
+        return {};
+    return QFileInfo(path).absoluteDir().filePath(QStringLiteral("recordings"));
+}
+
+QString RecordingViewModel::recoveredText(const QDateTime &startedAt)
+{
+    const QString time = QLocale(QLocale::English, QLocale::UnitedStates)
+                             .toString(startedAt.toLocalTime(), QStringLiteral("MMMM d, h:mm AP"));
+    return tr("Recovered a recording from %1").arg(time);
+}
+
+void RecordingViewModel::clearRecoveryMessage()
+{
+    if (m_recoveryMessage.isEmpty())
+        return;
+    m_recoveryMessage.clear();
+    Q_EMIT recoveryMessageChanged();
+}
+
+QCoro::Task<QList<Note *>> RecordingViewModel::recoverRecordings(ModelContext &context)
+{
+    QList<Note *> recovered;
+    const QString directory = recordingsDirectory(context);
+    if (directory.isEmpty() || !m_transcriber || m_isRecovering)
+        co_return recovered;
+    m_transcriber->setRecordingsDirectory(directory);
+
+    QStringList unreadable;
+    const QList<SpooledRecording> spools = SpooledRecording::findIn(directory, &unreadable);
+    for (const QString &path : std::as_const(unreadable))
+        reportError(tr("A recording left from an earlier session can't be read. Its files are kept in %1.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    if (spools.isEmpty())
+        co_return recovered;
+
+    const QPointer<RecordingViewModel> self(this);
+    const QPointer<ModelContext> store(&context);
+    m_isRecovering = true;
+    Q_EMIT isRecoveringChanged();
+    for (SpooledRecording spool : spools) {
+        const QString when = QLocale(QLocale::English, QLocale::UnitedStates)
+                                 .toString(spool.startedAt.toLocalTime(), QStringLiteral("MMMM d, h:mm AP"));
+        const QString kept = tr("A recording from %1 couldn't be recovered. Its audio is kept in %2.")
+                                 .arg(when, QDir::toNativeSeparators(spool.audioPath));
+        if (SpooledRecording::isInUse(spool.infoPath))
+            continue;
+        if (spool.recoveryAttempts >= SpooledRecording::maximumRecoveryAttempts) {
+            reportError(kept);
+            continue;
+        }
+        // Counted before the pass: if the pass brings the app down, the next start knows.
+        ++spool.recoveryAttempts;
+        QString error;
+        if (!spool.saveInfo(&error)) {
+            // Without the count a recording that crashes the pass would crash every start.
+            qCWarning(lcSession) << "a recovery attempt cannot be counted:" << error;
+            reportError(kept);
+            continue;
+        }
+        SpooledRecording::markInUse(spool.infoPath);
+        std::optional<std::vector<float>> samples = spool.readSamples(&error);
+        if (!samples) {
+            qCWarning(lcSession) << "a spooled recording cannot be read:" << error;
+            SpooledRecording::releaseInUse(spool.infoPath);
+            reportError(kept);
+            continue;
+        }
+        const double duration = double(samples->size()) / SpooledRecording::sampleRate;
+        QCoro::Task<std::optional<FinalTranscription>> transcribing
+            = m_transcriber->transcribeRecording(std::move(*samples));
+        std::optional<FinalTranscription> result = co_await transcribing;
+        if (!self)
+            co_return recovered;
+        if (!result || !store) {
+            // No model to run the pass with now: this attempt does not count, the next start tries again.
+            --spool.recoveryAttempts;
+            spool.saveInfo();
+            SpooledRecording::releaseInUse(spool.infoPath);
+            continue;
+        }
+        const QString transcript = TranscriptFormatter::cleanTranscript(result->text);
+        if (transcript.isEmpty()) {
+            SpooledRecording::remove(spool.infoPath);
+            continue;
+        }
+        result->spoolPath = spool.infoPath;
+        Note *note = saveNote(*store, transcript, *result, spool.startedAt, duration);
+        recovered.append(note);
+        m_recoveryMessage = recoveredText(spool.startedAt);
+        Q_EMIT recoveryMessageChanged();
+        Q_EMIT recordingRecovered(note, spool.startedAt);
+        enrichInBackground(note);
+    }
+    m_isRecovering = false;
+    Q_EMIT isRecoveringChanged();
+    co_return recovered;
 }
 
 QCoro::Task<> RecordingViewModel::enrichInBackground(QPointer<Note> note)

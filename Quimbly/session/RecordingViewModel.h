@@ -23,6 +23,8 @@ class RecordingViewModel : public QObject {
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
     Q_PROPERTY(RecordingTranscriber *transcriber READ transcriber CONSTANT)
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
+    Q_PROPERTY(QString recoveryMessage READ recoveryMessage NOTIFY recoveryMessageChanged)
 public:
     /** How often the elapsed time is brought up to date, in milliseconds. */
     static constexpr int tickMs = 200;
@@ -40,6 +42,24 @@ public:
     [[nodiscard]] QString lastError() const { return m_lastError; }
     /** The window has shown the error. */
     Q_INVOKABLE void clearError();
+    /** Whether recordings left over from an earlier run are being turned into notes. */
+    [[nodiscard]] bool isRecovering() const { return m_isRecovering; }
+    /** "Recovered a recording from <time>" after the last recovered note; empty once the window has shown it. */
+    [[nodiscard]] QString recoveryMessage() const { return m_recoveryMessage; }
+    Q_INVOKABLE void clearRecoveryMessage();
+
+    /** The folder recordings of the library in context are spooled to ("recordings" next to the store file). */
+    [[nodiscard]] static QString recordingsDirectory(const ModelContext &context);
+    /** "Recovered a recording from <time>", the time in the user's time zone. */
+    [[nodiscard]] static QString recoveredText(const QDateTime &startedAt);
+    /**
+     * Called once at start: spools recordings from now on next to the library, and turns every recording an
+     * earlier run left unsaved (the app crashed, was killed or lost power) into a note through the same final
+     * pass, with the recording's own start time and duration. A spool is deleted only once its note is saved,
+     * or when it held no speech. Recovery that brought the app down is tried once more at the next start; after
+     * that the audio is kept and the user told where it is.
+     */
+    QCoro::Task<QList<Note *>> recoverRecordings(ModelContext &context);
 
     /** Reads the microphone's availability into the transcriber (the sound server is asked off this thread). */
     QCoro::Task<> refreshMicrophoneStatus();
@@ -61,6 +81,10 @@ Q_SIGNALS:
     void lastErrorChanged();
     /** A failure the user should be told of; what was recorded is kept (and saved, when there was any text). */
     void errorOccurred(const QString &message);
+    void isRecoveringChanged();
+    void recoveryMessageChanged();
+    /** A recording left over from an earlier run became this (saved) note. */
+    void recordingRecovered(Note *note, const QDateTime &startedAt);
 
 private:
     void startTimer();
@@ -70,11 +94,18 @@ private:
     void setSaving(bool saving);
     void setLastError(const QString &message);
     QCoro::Task<> enrichInBackground(QPointer<Note> note);
+    /** Saves a note made from a final transcription; removes the recording's spool once the note is on disk. */
+    Note *saveNote(ModelContext &context, const QString &transcript, const FinalTranscription &result,
+        const QDateTime &createdAt, double duration);
+    void removeSpoolWhenSaved(ModelContext &context, const QString &spoolPath, bool saved);
+    void reportError(const QString &message);
 
     QPointer<RecordingTranscriber> m_transcriber;
     double m_elapsed = 0;
     bool m_isSaving = false;
     QString m_lastError;
+    bool m_isRecovering = false;
+    QString m_recoveryMessage;
     QDateTime m_startDate;
     QElapsedTimer m_clock; ///< runs from m_startDate, immune to wall-clock jumps
     QTimer m_timer;

@@ -1,8 +1,10 @@
 #include "SpeechTranscriber.h"
 #include "AudioAccess.h"
 #include "DiarizationEngine.h"
+#include "RecordingSpool.h"
 #include "ScriptedSpeechEngine.h"
 #include "SpeechModelManager.h"
+#include "SpooledRecording.h"
 #include "SystemAudioRecorder.h"
 #include "TestAudio.h"
 #include "TranscriptionLanguage.h"
@@ -18,7 +20,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(SpeechSegment)
 Q_DECLARE_METATYPE(RecognitionOutcome)
@@ -71,6 +75,23 @@ public:
 
 private:
     MicrophoneCapture::ChunkConsumer m_consumer;
+};
+
+/** Lowers the largest file this process may write, as a full disk would stop it; restored when it goes. */
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of killing the process
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous {};
 };
 
 /** Diarization that reports fixed turns and counts its runs; its runs fail while `failing` is set. */
@@ -493,6 +514,145 @@ private Q_SLOTS:
             QVERIFY2(message.startsWith(error), qPrintable(message));
         }
         QVERIFY(h.transcriber->modelState().isReady()); // the model itself is fine
+    }
+
+    // A recording reaches the disk as it runs, from either source; a finished one stays there for the session
+    // to remove once its note is saved, a cancelled one is gone.
+    void recordingIsSpooled_data()
+    {
+        QTest::addColumn<RecordingSource>("source");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("microphone, finished") << RecordingSource::microphone << false;
+        QTest::newRow("call audio, finished") << RecordingSource::systemAudio << false;
+        QTest::newRow("microphone, cancelled") << RecordingSource::microphone << true;
+        QTest::newRow("call audio, cancelled") << RecordingSource::systemAudio << true;
+    }
+
+    void recordingIsSpooled()
+    {
+        QFETCH(RecordingSource, source);
+        QFETCH(bool, cancel);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("recordings"));
+        Harness h;
+        h.transcriber->setRecordingsDirectory(folder);
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.engine->script(segmentsAt({ "We should ship it." }, 1.5f)); // the final pass of a call
+        h.start(source);
+        QVERIFY(h.transcriber->isRecording());
+        QVERIFY(h.transcriber->spool());
+        QCOMPARE(h.transcriber->spool()->recording().source, source);
+
+        std::vector<float> captured;
+        if (source == RecordingSource::microphone) {
+            TestAudio::voice(captured, 3.0);
+            QVERIFY(h.audio->speak(captured));
+        } else {
+            h.playCall(3.0);
+            captured = h.transcriber->systemAudioRecorder()->fullSamples();
+        }
+        // On disk while the recording still runs.
+        QTRY_COMPARE_WITH_TIMEOUT(h.transcriber->spool()->syncedSamples(), qint64(captured.size()), 2500);
+        const SpooledRecording spooled = h.transcriber->spool()->recording();
+
+        if (cancel) {
+            QCoro::waitFor(h.transcriber->stopRecording());
+            QVERIFY(!QFile::exists(spooled.infoPath));
+            QVERIFY(!QFile::exists(spooled.audioPath));
+            QCOMPARE(errors.size(), 0);
+            return;
+        }
+        // Mark the audio on disk: the final pass is to read it from there, not from a copy kept in memory.
+        QFile onDiskAudio(spooled.audioPath);
+        QVERIFY(onDiskAudio.open(QIODevice::ReadWrite));
+        const float marker = 0.125f;
+        QCOMPARE(onDiskAudio.write(reinterpret_cast<const char *>(&marker), sizeof marker), qint64(sizeof marker));
+        onDiskAudio.close();
+        captured.front() = marker;
+
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        const auto finalPass = h.engine->calls().last();
+        QCOMPARE(finalPass.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        QCOMPARE(qint64(finalPass.sampleCount), qint64(captured.size()));
+        QCOMPARE(finalPass.firstSample, marker);
+        QCOMPARE(result.spoolPath, spooled.infoPath);
+        QVERIFY(!h.transcriber->spool());
+        const auto onDisk = SpooledRecording::open(result.spoolPath);
+        QVERIFY(onDisk);
+        QVERIFY(*onDisk->readSamples() == captured);
+        // Still this process's until the note is saved: recovery keeps off it.
+        QVERIFY(SpooledRecording::findIn(folder).isEmpty());
+        QVERIFY(SpooledRecording::remove(result.spoolPath));
+        QCOMPARE(errors.size(), 0);
+    }
+
+    // The disk fills up during a long dictation whose start is by then only on disk: the final pass still hears
+    // all of it, the start read back from the spool and the rest from memory.
+    void diskFullAfterTheStartLeftMemory()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.transcriber->setRecordingsDirectory(dir.path());
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->spool());
+        RecordingSpool *spool = h.transcriber->spool();
+        std::vector<float> all;
+        auto speakSeconds = [&](int seconds) {
+            for (int i = 0; i < seconds; ++i) {
+                std::vector<float> second;
+                TestAudio::voice(second, 1.0, 0.2f + 0.002f * float(all.size() / 16000));
+                all.insert(all.end(), second.begin(), second.end());
+                h.audio->speak(second);
+                QTest::qWait(30);
+            }
+        };
+        // Over the longest tail a pass reads: the first 30 s are settled, and dropped once they are on disk.
+        speakSeconds(33);
+        QTRY_COMPARE_WITH_TIMEOUT(spool->syncedSamples(), qint64(all.size()), 3000);
+        speakSeconds(2);
+        QTRY_COMPARE_WITH_TIMEOUT(spool->syncedSamples(), qint64(all.size()), 3000);
+        {
+            const FileSizeLimit full(QFileInfo(spool->recording().audioPath).size());
+            speakSeconds(3);
+            QTRY_VERIFY_WITH_TIMEOUT(spool->hasFailed(), 3000);
+        }
+        QTRY_COMPARE(errors.size(), 1);
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        const auto finalPass = h.engine->calls().last();
+        QCOMPARE(finalPass.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        QCOMPARE(qint64(finalPass.sampleCount), qint64(all.size()));
+        QCOMPARE(finalPass.firstSample, all.front());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(SpooledRecording::remove(result.spoolPath));
+    }
+
+    // A folder that cannot be written: the user is told once, and the recording goes on in memory to its note.
+    void unwritableRecordingsFolder()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Harness h;
+        h.transcriber->setRecordingsDirectory(blocker.fileName() + QStringLiteral("/recordings"));
+        QSignalSpy errors(h.transcriber, &SpeechTranscriber::errorOccurred);
+        h.engine->script(segmentsAt({ "so the plan" }, 0.3f));
+        h.engine->script(segmentsAt({ "We should ship it." }, 1.5f));
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().first().toString().contains(QStringLiteral("goes on in memory")),
+            qPrintable(errors.first().first().toString()));
+        std::vector<float> speech;
+        TestAudio::voice(speech, 2.0);
+        QVERIFY(h.audio->speak(speech));
+        QTRY_COMPARE(h.transcriber->liveText(), QStringLiteral("so the plan"));
+        const FinalTranscription result = QCoro::waitFor(h.transcriber->finishRecording());
+        QCOMPARE(result.text, QStringLiteral("We should ship it."));
+        QCOMPARE(result.spoolPath, QString());
+        QCOMPARE(qint64(h.engine->calls().last().sampleCount), qint64(speech.size()));
+        QCOMPARE(errors.size(), 1);
     }
 
     void languageSettingIsReadForEveryRecognition()

@@ -132,6 +132,48 @@ private Q_SLOTS:
         QVERIFY(h.stream->samples().empty());
     }
 
+    // Samples stored elsewhere (a spool on disk) are dropped once no pass reads them again, never before they are
+    // stored; the passes read the same tails as when everything is kept.
+    void dropsWhatIsStoredElsewhere_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("firstKept");
+        QTest::newRow("everything stored: up to the confirmed end") << 1000000 << 16000;
+        QTest::newRow("0.25 s stored") << 4000 << 4000;
+        QTest::newRow("nothing stored") << 0 << 0;
+    }
+
+    void dropsWhatIsStoredElsewhere()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, firstKept);
+        Harness h;
+        h.stream->setStoredElsewhere([stored] { return size_t(stored); });
+        h.engine->script(ScriptedSpeechEngine::segments(
+            { { QStringLiteral("a"), 0.0f, 0.5f }, { QStringLiteral("b"), 0.5f, 1.0f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("a"), 0.0f, 0.5f },
+            { QStringLiteral("b"), 0.5f, 1.0f }, { QStringLiteral("c"), 1.0f, 1.8f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("b"), 0.0f, 0.5f },
+            { QStringLiteral("c"), 0.5f, 1.3f }, { QStringLiteral("d"), 1.3f, 2.4f } }));
+        h.stream->start();
+        std::vector<float> all;
+        TestAudio::voice(all, 3.0);
+        TestAudio::silence(all, 1.0);
+        for (size_t second = 0; second < 4; ++second) {
+            const qsizetype before = h.stateCount();
+            h.stream->appendSamples(std::span<const float>(all).subspan(second * 16000, 16000));
+            QVERIFY(QTest::qWaitFor([&] { return h.stateCount() > before; }, 5000));
+        }
+        const auto calls = h.engine->calls();
+        QVERIFY(calls.size() >= 3);
+        QCOMPARE(calls[2].sampleCount, size_t(48000 - 8000));
+        QCOMPARE(calls[2].firstSample, all[8000]);
+        QCOMPARE(h.stream->sampleCount(), all.size());
+        QCOMPARE(h.stream->firstKeptSample(), size_t(firstKept));
+        QVERIFY(h.stream->samples() == std::vector<float>(all.begin() + firstKept, all.end()));
+        h.stream->stop();
+    }
+
     void failedRecognitionEndsTheStreamWithItsMessage()
     {
         Harness h;
@@ -162,11 +204,12 @@ private Q_SLOTS:
         QTest::newRow("nothing recognised") << "vvvvvvvvvv........vvvvv" << 0.0 << QList<SpeechSegment> {} << 1.5 << 0;
         QTest::newRow("silence up to now settles all") << "vvvvvvvvvv........" << 0.0 << QList { a } << 1.5 << 1;
         QTest::newRow("a segment across the only pause")
-            << "vvvvvvvvvv........vvvvv" << 0.0 << QList { SpeechSegment { QStringLiteral("ab"), 0.0f, 2.2f } }
-            << 0.0 << 0;
+            << "vvvvvvvvvv........vvvvv" << 0.0 << QList { SpeechSegment { QStringLiteral("ab"), 0.0f, 2.2f } } << 0.0
+            << 0;
         QTest::newRow("across the last pause, clean at an earlier one")
             << "vvvvv.......vvvvv.......vvv" << 0.0
-            << QList { SpeechSegment { QStringLiteral("a"), 0.0f, 0.5f }, SpeechSegment { QStringLiteral("b"), 1.2f, 2.6f } }
+            << QList { SpeechSegment { QStringLiteral("a"), 0.0f, 0.5f },
+                   SpeechSegment { QStringLiteral("b"), 1.2f, 2.6f } }
             << 0.9 << 1;
         QTest::newRow("a pause before the tail does not count")
             << "..........vvvvv.......vvvv" << 1.0 << QList<SpeechSegment> {} << 1.9 << 0;

@@ -5,12 +5,14 @@
 #include "ModelContext.h"
 #include "Note.h"
 #include "ProviderTestSupport.h"
+#include "RecordingSpool.h"
 #include "TranscriptFormatter.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 
@@ -150,6 +152,36 @@ private slots:
         QCOMPARE(context->fetchCount<Note>(), 0);
         QCOMPARE(saved.size(), 0);
         QVERIFY(!model->isTimerRunning());
+    }
+
+    // The recording's audio stays on disk until its note is saved, and not a moment longer; a recording that
+    // makes no note leaves nothing behind either.
+    void spoolIsRemovedOnceTheNoteIsSaved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("makesNote");
+        QTest::newRow("a note") << QStringLiteral("We ship on Friday.") << true;
+        QTest::newRow("no speech") << QStringLiteral("[BLANK_AUDIO]") << false;
+    }
+
+    void spoolIsRemovedOnceTheNoteIsSaved()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, makesNote);
+        QTemporaryDir dir;
+        auto spool = RecordingSpool::create(dir.path(), RecordingSource::microphone, QDateTime::currentDateTimeUtc());
+        QVERIFY(spool);
+        const std::vector<float> audio(16000, 0.1f);
+        spool->append(audio.data(), qsizetype(audio.size()));
+        spool->close();
+        transcriber->result.spoolPath = spool->recording().infoPath;
+        QSignalSpy saved(context.get(), &ModelContext::didSave);
+
+        Note *note = record(text);
+        QCOMPARE(note != nullptr, makesNote);
+        QCOMPARE(saved.size(), makesNote ? 1 : 0);
+        QVERIFY(!QFile::exists(spool->recording().audioPath));
+        QVERIFY(!QFile::exists(spool->recording().infoPath));
     }
 
     void savedNote_data()
