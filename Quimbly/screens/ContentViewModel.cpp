@@ -72,6 +72,19 @@ void ContentViewModel::init(Services services)
         connect(m_store, &ModelContext::noteBodyUnreadable, this,
             [this](Note *, const StoreError &error) { showProblem(tr("Couldn't read a note"), error.description()); });
     }
+    // A recording an earlier run left unsaved comes back as a note: the window opens it and says so.
+    connect(m_session, &RecordingViewModel::recordingRecovered, this,
+        [this](Note *note, const QDateTime &) { setSelection(SidebarSelection::note(note->id())); });
+    connect(m_session, &RecordingViewModel::recoveryMessageChanged, this, [this] {
+        const QString message = m_session->recoveryMessage();
+        if (message.isEmpty())
+            return;
+        showProblem(tr("Recording recovered"), message);
+        m_session->clearRecoveryMessage();
+    });
+    // Recordings are spooled next to the library from the first one on, so a crash loses none of them.
+    if (m_store && transcriber())
+        transcriber()->setRecordingsDirectory(RecordingViewModel::recordingsDirectory(*m_store));
     connect(m_session, &RecordingViewModel::errorOccurred, this,
         [this](const QString &message) { showProblem(tr("Part of the recording couldn't be processed"), message); });
 
@@ -323,6 +336,11 @@ QCoro::Task<> ContentViewModel::windowStartJob()
     }
     if (auto *t = transcriber()) {
         co_await t->prepareModelIfNeeded();
+        if (!self)
+            co_return;
+    }
+    if (m_store && AppServices::instance()->startsWindowServices()) {
+        co_await m_session->recoverRecordings(*m_store);
         if (!self)
             co_return;
     }

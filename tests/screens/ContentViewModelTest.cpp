@@ -101,6 +101,16 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 3);
     }
 
+    // A recording an earlier run left unsaved comes back as a note, which the window opens.
+    void recoveredRecordingIsSelected()
+    {
+        auto *note = addNote(*store, QStringLiteral("Recovered"), QDateTime::currentDateTimeUtc().addSecs(-3600));
+        QVERIFY(store->save());
+        Q_EMIT window->session()->recordingRecovered(note, note->createdAt());
+        QCOMPARE(window->selectionText(), SidebarSelection::noteText(note->id()));
+        QCOMPARE(window->detailKind(), QStringLiteral("note"));
+    }
+
     void secondStartWhileStartingOrRecordingDoesNothing()
     {
         transcriber->startDelay = 150ms;
