@@ -8,8 +8,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,16 +22,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QDir>
-#include <QFile>
 #include <QUuid>
 #include <QWebSocket>
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -148,8 +148,7 @@ QString uuid()
 }
 
 /** A keep-alive HTTP/1.1 client that runs one request at a time. */
-class HttpClient : public QObject
-{
+class HttpClient : public QObject {
 public:
     HttpClient(const QUrl &base)
     {
@@ -244,8 +243,8 @@ void upsertRate(const Target &target, int clients, int batch, int seconds)
                 rowsJson.append(actionRow(user, QStringLiteral("bench row")));
             QElapsedTimer *t = new QElapsedTimer;
             t->start();
-            client->post("/rest/v1/action_items?on_conflict=id", headers, QJsonDocument(rowsJson).toJson(QJsonDocument::Compact),
-                [&, t, next](int status) {
+            client->post("/rest/v1/action_items?on_conflict=id", headers,
+                QJsonDocument(rowsJson).toJson(QJsonDocument::Compact), [&, t, next](int status) {
                     latencies.push_back(double(t->nsecsElapsed()) / 1e6);
                     delete t;
                     if (status == 201 || status == 200) {
@@ -313,8 +312,8 @@ public:
         const QUrl url(target.wsUrl());
         for (int i = 0; i < count; ++i) {
             Worker *w = m_workers[size_t(i) % m_workers.size()].get();
-            QMetaObject::invokeMethod(&w->context, [this, w, url, userId, token] { openOne(*w, url, userId, token); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &w->context, [this, w, url, userId, token] { openOne(*w, url, userId, token); }, Qt::QueuedConnection);
             if (i % 50 == 49)
                 wait(20); // let the handshakes through in waves
         }
@@ -441,8 +440,7 @@ void deliveryLatency(const Target &target, int subscribers, int changes, int int
     std::printf("%s: %d/%d subscribers joined (read by %d tool threads), %d still open, %d changes, %zu of %lld "
                 "deliveries: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n",
         label, joined, subscribers, g_receiverThreads, subs.openSockets(), changes, latencies.size(),
-        qint64(joined) * changes, percentile(latencies, 0.5), percentile(latencies, 0.99),
-        percentile(latencies, 1.0));
+        qint64(joined) * changes, percentile(latencies, 0.5), percentile(latencies, 0.99), percentile(latencies, 1.0));
     printCpu(cpuBefore, cpuAfter, qint64(latencies.size()), "deliveries");
     std::fflush(stdout);
 }
@@ -482,12 +480,18 @@ int main(int argc, char **argv)
     }
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption urlOpt(QStringLiteral("url"), QStringLiteral("Running server (else one is started)."), QStringLiteral("url"));
-    const QCommandLineOption secretOpt(QStringLiteral("secret"), QStringLiteral("Its JWT secret."), QStringLiteral("secret"));
-    const QCommandLineOption clientsOpt(QStringLiteral("clients"), QStringLiteral("Upsert clients N."), QStringLiteral("n"), QStringLiteral("8"));
-    const QCommandLineOption subsOpt(QStringLiteral("subscribers"), QStringLiteral("Subscribers M."), QStringLiteral("m"), QStringLiteral("50"));
-    const QCommandLineOption socketsOpt(QStringLiteral("sockets"), QStringLiteral("Sockets to hold."), QStringLiteral("n"), QStringLiteral("1000"));
-    const QCommandLineOption secondsOpt(QStringLiteral("seconds"), QStringLiteral("Length of each upsert run."), QStringLiteral("s"), QStringLiteral("10"));
+    const QCommandLineOption urlOpt(
+        QStringLiteral("url"), QStringLiteral("Running server (else one is started)."), QStringLiteral("url"));
+    const QCommandLineOption secretOpt(
+        QStringLiteral("secret"), QStringLiteral("Its JWT secret."), QStringLiteral("secret"));
+    const QCommandLineOption clientsOpt(
+        QStringLiteral("clients"), QStringLiteral("Upsert clients N."), QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption subsOpt(
+        QStringLiteral("subscribers"), QStringLiteral("Subscribers M."), QStringLiteral("m"), QStringLiteral("50"));
+    const QCommandLineOption socketsOpt(
+        QStringLiteral("sockets"), QStringLiteral("Sockets to hold."), QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption secondsOpt(QStringLiteral("seconds"), QStringLiteral("Length of each upsert run."),
+        QStringLiteral("s"), QStringLiteral("10"));
     const QCommandLineOption onlyOpt(QStringLiteral("only"),
         QStringLiteral("Run only these parts, comma-separated: upsert, upsert-batch, delivery, delivery-all, hold."),
         QStringLiteral("parts"));
@@ -496,7 +500,8 @@ int main(int argc, char **argv)
     const QCommandLineOption receiversOpt(QStringLiteral("receiver-threads"),
         QStringLiteral("Threads of this tool that read the subscribers' sockets."), QStringLiteral("n"),
         QStringLiteral("2"));
-    parser.addOptions({ urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt, onlyOpt, pidOpt, receiversOpt });
+    parser.addOptions(
+        { urlOpt, secretOpt, clientsOpt, subsOpt, socketsOpt, secondsOpt, onlyOpt, pidOpt, receiversOpt });
     parser.process(app);
     g_receiverThreads = std::max(1, parser.value(receiversOpt).toInt());
 
@@ -510,7 +515,8 @@ int main(int argc, char **argv)
         g_cpu.serverPid = parser.value(pidOpt).toLongLong();
     } else {
         QProcess pg;
-        pg.start(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"), { QStringLiteral("start"), dir.path() + QStringLiteral("/pg") });
+        pg.start(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"),
+            { QStringLiteral("start"), dir.path() + QStringLiteral("/pg") });
         if (!pg.waitForFinished(120000) || pg.exitCode() != 0) {
             std::fprintf(stderr, "bench: cannot start PostgreSQL: %s\n", pg.readAllStandardError().constData());
             return 1;
@@ -566,6 +572,7 @@ int main(int argc, char **argv)
         server.waitForFinished(5000);
     }
     if (ownCluster)
-        QProcess::execute(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"), { QStringLiteral("stop"), dir.path() + QStringLiteral("/pg") });
+        QProcess::execute(QStringLiteral(QUIMBLY_SOURCE_DIR "/scripts/pg-cluster"),
+            { QStringLiteral("stop"), dir.path() + QStringLiteral("/pg") });
     return 0;
 }

@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 namespace {
 
 /** Audio gathered before the writer is woken early: half a second. */

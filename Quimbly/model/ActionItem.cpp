@@ -4,8 +4,8 @@
 #include "Note.h"
 
 ActionItem::ActionItem(const QString &text)
-    : ActionItem(QUuid::createUuid(), text, false, ActionStatuses::rawValue(ActionStatus::todo),
-        QDateTime::currentDateTimeUtc())
+    : ActionItem(
+        QUuid::createUuid(), text, false, ActionStatuses::rawValue(ActionStatus::todo), QDateTime::currentDateTimeUtc())
 {
 }
 
@@ -25,13 +25,25 @@ ActionItem::~ActionItem()
         m_note->detachAction(this);
 }
 
-void ActionItem::setText(const QString &text) { assign(m_text, text, &ActionItem::textChanged); }
+void ActionItem::setText(const QString &text)
+{
+    assign(m_text, text, &ActionItem::textChanged);
+}
 
-void ActionItem::setIsDone(bool isDone) { assign(m_isDone, isDone, &ActionItem::isDoneChanged); }
+void ActionItem::setIsDone(bool isDone)
+{
+    assign(m_isDone, isDone, &ActionItem::isDoneChanged);
+}
 
-void ActionItem::setStatusRaw(const QString &statusRaw) { assign(m_statusRaw, statusRaw, &ActionItem::statusRawChanged); }
+void ActionItem::setStatusRaw(const QString &statusRaw)
+{
+    assign(m_statusRaw, statusRaw, &ActionItem::statusRawChanged);
+}
 
-ActionStatus ActionItem::status() const { return ActionStatuses::fromRawValue(m_statusRaw).value_or(ActionStatus::todo); }
+ActionStatus ActionItem::status() const
+{
+    return ActionStatuses::fromRawValue(m_statusRaw).value_or(ActionStatus::todo);
+}
 
 void ActionItem::setStatus(ActionStatus status)
 {
@@ -39,7 +51,10 @@ void ActionItem::setStatus(ActionStatus status)
     setIsDone(status == ActionStatus::done);
 }
 
-void ActionItem::toggle() { setStatus(status() == ActionStatus::done ? ActionStatus::todo : ActionStatus::done); }
+void ActionItem::toggle()
+{
+    setStatus(status() == ActionStatus::done ? ActionStatus::todo : ActionStatus::done);
+}
 
 void ActionItem::setNote(Note *note)
 {
@@ -63,4 +78,7 @@ void ActionItem::setNote(Note *note)
     markChanged();
 }
 
-bool ActionItem::isTrashed() const { return Record::isTrashed() || (m_note && m_note->isTrashed()); }
+bool ActionItem::isTrashed() const
+{
+    return Record::isTrashed() || (m_note && m_note->isTrashed());
+}

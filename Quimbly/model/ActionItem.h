@@ -54,7 +54,7 @@ Q_SIGNALS:
 
 private:
     friend class Note;
-Q_MOC_INCLUDE("Note.h")
+    Q_MOC_INCLUDE("Note.h")
     friend class ModelContext;
     friend struct ActionItemTable;
 

@@ -23,8 +23,8 @@ struct DialogueLine {
 
     [[nodiscard]] static QJsonArray toJsonArray(const QList<DialogueLine> &lines);
     /** Decodes a whole dialogue; fails as a whole when any line fails. */
-    [[nodiscard]] static std::optional<QList<DialogueLine>> fromJsonArray(const QJsonArray &array,
-        QString *error = nullptr);
+    [[nodiscard]] static std::optional<QList<DialogueLine>> fromJsonArray(
+        const QJsonArray &array, QString *error = nullptr);
 };
 
 size_t qHash(const DialogueLine &line, size_t seed = 0) noexcept;

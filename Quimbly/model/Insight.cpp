@@ -12,14 +12,32 @@ Insight::Insight(const QUuid &id, InsightKind kind, const QString &title, const 
 {
 }
 
-void Insight::setKindRaw(const QString &kindRaw) { assign(m_kindRaw, kindRaw, &Insight::kindRawChanged); }
+void Insight::setKindRaw(const QString &kindRaw)
+{
+    assign(m_kindRaw, kindRaw, &Insight::kindRawChanged);
+}
 
-InsightKind Insight::kind() const { return InsightKinds::fromRawValue(m_kindRaw).value_or(InsightKind::digest); }
+InsightKind Insight::kind() const
+{
+    return InsightKinds::fromRawValue(m_kindRaw).value_or(InsightKind::digest);
+}
 
-void Insight::setTitle(const QString &title) { assign(m_title, title, &Insight::titleChanged); }
+void Insight::setTitle(const QString &title)
+{
+    assign(m_title, title, &Insight::titleChanged);
+}
 
-void Insight::setDetail(const QString &detail) { assign(m_detail, detail, &Insight::detailChanged); }
+void Insight::setDetail(const QString &detail)
+{
+    assign(m_detail, detail, &Insight::detailChanged);
+}
 
-void Insight::setIsRead(bool isRead) { assign(m_isRead, isRead, &Insight::isReadChanged); }
+void Insight::setIsRead(bool isRead)
+{
+    assign(m_isRead, isRead, &Insight::isReadChanged);
+}
 
-void Insight::setNoteRefs(const QStringList &noteRefs) { assign(m_noteRefs, noteRefs, &Insight::noteRefsChanged); }
+void Insight::setNoteRefs(const QStringList &noteRefs)
+{
+    assign(m_noteRefs, noteRefs, &Insight::noteRefsChanged);
+}

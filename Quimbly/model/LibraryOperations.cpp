@@ -38,12 +38,30 @@ template <typename Keep> void removeNotes(ModelContext &context, Keep keep)
 }
 }
 
-void moveToTrash(ModelContext &context, Note *note) { markDeleted(context, note, QDateTime::currentDateTimeUtc()); }
-void restore(ModelContext &context, Note *note) { markDeleted(context, note, {}); }
-void deletePermanently(ModelContext &context, Note *note) { removeRecord(context, note); }
-void moveToTrash(ModelContext &context, ActionItem *task) { markDeleted(context, task, QDateTime::currentDateTimeUtc()); }
-void restore(ModelContext &context, ActionItem *task) { markDeleted(context, task, {}); }
-void deletePermanently(ModelContext &context, ActionItem *task) { removeRecord(context, task); }
+void moveToTrash(ModelContext &context, Note *note)
+{
+    markDeleted(context, note, QDateTime::currentDateTimeUtc());
+}
+void restore(ModelContext &context, Note *note)
+{
+    markDeleted(context, note, {});
+}
+void deletePermanently(ModelContext &context, Note *note)
+{
+    removeRecord(context, note);
+}
+void moveToTrash(ModelContext &context, ActionItem *task)
+{
+    markDeleted(context, task, QDateTime::currentDateTimeUtc());
+}
+void restore(ModelContext &context, ActionItem *task)
+{
+    markDeleted(context, task, {});
+}
+void deletePermanently(ModelContext &context, ActionItem *task)
+{
+    removeRecord(context, task);
+}
 
 void emptyTrash(ModelContext &context)
 {

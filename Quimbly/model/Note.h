@@ -23,8 +23,8 @@ class Note : public Record {
     Q_PROPERTY(QVariant summary READ summaryVariant NOTIFY summaryChanged)
     Q_PROPERTY(QStringList topics READ topics WRITE setTopics NOTIFY topicsChanged)
     Q_PROPERTY(QVariant detectedLanguage READ detectedLanguageVariant NOTIFY detectedLanguageChanged)
-    Q_PROPERTY(QStringList detectedLanguages READ detectedLanguages WRITE setDetectedLanguages NOTIFY
-            detectedLanguagesChanged)
+    Q_PROPERTY(
+        QStringList detectedLanguages READ detectedLanguages WRITE setDetectedLanguages NOTIFY detectedLanguagesChanged)
     Q_PROPERTY(double durationSeconds READ durationSeconds WRITE setDurationSeconds NOTIFY durationSecondsChanged)
     Q_PROPERTY(QList<ActionItem *> actions READ actions NOTIFY actionsChanged)
     // Derived, recomputed on every read.

@@ -3,7 +3,10 @@
 #include "ModelContext.h"
 
 namespace {
-QDateTime utc(const QDateTime &date) { return date.isValid() ? date.toUTC() : QDateTime(); }
+QDateTime utc(const QDateTime &date)
+{
+    return date.isValid() ? date.toUTC() : QDateTime();
+}
 }
 
 Record::Record(const QUuid &id, const QDateTime &createdAt, const QDateTime &updatedAt, const QDateTime &deletedAt)
@@ -14,9 +17,15 @@ Record::Record(const QUuid &id, const QDateTime &createdAt, const QDateTime &upd
 {
 }
 
-void Record::setCreatedAt(const QDateTime &createdAt) { assign(m_createdAt, utc(createdAt), &Record::createdAtChanged); }
+void Record::setCreatedAt(const QDateTime &createdAt)
+{
+    assign(m_createdAt, utc(createdAt), &Record::createdAtChanged);
+}
 
-void Record::setUpdatedAt(const QDateTime &updatedAt) { assign(m_updatedAt, utc(updatedAt), &Record::updatedAtChanged); }
+void Record::setUpdatedAt(const QDateTime &updatedAt)
+{
+    assign(m_updatedAt, utc(updatedAt), &Record::updatedAtChanged);
+}
 
 void Record::setDeletedAt(const QDateTime &deletedAt)
 {
@@ -25,7 +34,10 @@ void Record::setDeletedAt(const QDateTime &deletedAt)
         Q_EMIT isTrashedChanged();
 }
 
-void Record::setNeedsSync(bool needsSync) { assign(m_needsSync, needsSync, &Record::needsSyncChanged); }
+void Record::setNeedsSync(bool needsSync)
+{
+    assign(m_needsSync, needsSync, &Record::needsSyncChanged);
+}
 
 void Record::markChanged()
 {

@@ -17,9 +17,15 @@ void RecordListModel::setQuery(std::function<QList<Record *>()> query)
     refresh();
 }
 
-void RecordListModel::refresh() { apply(m_query ? m_query() : QList<Record *> {}, nullptr); }
+void RecordListModel::refresh()
+{
+    apply(m_query ? m_query() : QList<Record *> {}, nullptr);
+}
 
-int RecordListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_records.size()); }
+int RecordListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
 
 Record *RecordListModel::recordAt(int row) const
 {

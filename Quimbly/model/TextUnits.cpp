@@ -34,9 +34,18 @@ template <typename Visit> void forEachCharacterEnd(const QString &text, Visit vi
             return;
 }
 
-bool isSpaceOrTab(char32_t c) { return c == U'\t' || u_charType(UChar32(c)) == U_SPACE_SEPARATOR; }
-bool isWhiteSpace(char32_t c) { return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE); }
-bool isPunctuation(char32_t c) { return u_ispunct(UChar32(c)); }
+bool isSpaceOrTab(char32_t c)
+{
+    return c == U'\t' || u_charType(UChar32(c)) == U_SPACE_SEPARATOR;
+}
+bool isWhiteSpace(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+}
+bool isPunctuation(char32_t c)
+{
+    return u_ispunct(UChar32(c));
+}
 
 template <typename Predicate> QString trimWhere(const QString &text, Predicate shouldTrim)
 {
@@ -79,9 +88,15 @@ QString characterPrefix(const QString &text, int n)
     return text.left(cut);
 }
 
-QString trimWhiteSpace(const QString &text) { return trimWhere(text, isWhiteSpace); }
+QString trimWhiteSpace(const QString &text)
+{
+    return trimWhere(text, isWhiteSpace);
+}
 
-QString trimSpacesAndTabs(const QString &text) { return trimWhere(text, isSpaceOrTab); }
+QString trimSpacesAndTabs(const QString &text)
+{
+    return trimWhere(text, isSpaceOrTab);
+}
 
 QString trimWhiteSpaceAndPunctuation(const QString &text)
 {

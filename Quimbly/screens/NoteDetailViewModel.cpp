@@ -17,7 +17,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
-
 namespace {
 
 QString errorText(std::exception_ptr error)

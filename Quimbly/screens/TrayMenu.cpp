@@ -26,8 +26,7 @@ TrayMenu::TrayMenu(ModelContext *store, OpenApp openApp, QObject *parent)
     m_menu->addAction(tr("Quit Quimbly"), qApp, &QCoreApplication::quit);
 
     const QString glyph = QStringLiteral(":/qt/qml/Quimbly/icons/QuimblyGlyph.svg");
-    m_tray->setIcon(
-        QFile::exists(glyph) ? QIcon(glyph) : QIcon::fromTheme(QStringLiteral("audio-input-microphone")));
+    m_tray->setIcon(QFile::exists(glyph) ? QIcon(glyph) : QIcon::fromTheme(QStringLiteral("audio-input-microphone")));
     m_tray->setToolTip(QStringLiteral("Quimbly"));
     m_tray->setContextMenu(m_menu.get());
     // A plain click on the item opens the app, as it does in most trays; the menu comes with the context click.

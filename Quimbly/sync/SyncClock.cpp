@@ -4,9 +4,15 @@ namespace {
 bool applyingRemote = false;
 }
 
-bool SyncClock::isApplyingRemote() { return applyingRemote; }
+bool SyncClock::isApplyingRemote()
+{
+    return applyingRemote;
+}
 
-void SyncClock::setApplyingRemote(bool applying) { applyingRemote = applying; }
+void SyncClock::setApplyingRemote(bool applying)
+{
+    applyingRemote = applying;
+}
 
 SyncClock::ApplyingRemoteScope::ApplyingRemoteScope()
     : m_previous(applyingRemote)
@@ -14,4 +20,7 @@ SyncClock::ApplyingRemoteScope::ApplyingRemoteScope()
     applyingRemote = true;
 }
 
-SyncClock::ApplyingRemoteScope::~ApplyingRemoteScope() { applyingRemote = m_previous; }
+SyncClock::ApplyingRemoteScope::~ApplyingRemoteScope()
+{
+    applyingRemote = m_previous;
+}

@@ -1,7 +1,5 @@
 #include "SyncService.h"
 
-
-
 SyncService::SyncService(QObject *parent)
     : QObject(parent)
 {

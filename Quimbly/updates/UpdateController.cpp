@@ -37,7 +37,10 @@ void UpdateController::setUpdateCheckInterval(int seconds)
     scheduleNextCheck();
 }
 
-QDateTime UpdateController::lastCheck() const { return QSettings().value(lastCheckKey).toDateTime(); }
+QDateTime UpdateController::lastCheck() const
+{
+    return QSettings().value(lastCheckKey).toDateTime();
+}
 
 void UpdateController::checkForUpdates()
 {

@@ -200,8 +200,8 @@ private Q_SLOTS:
             QVERIFY(result.language != hint);
             DecodingOptions told = DecodingOptions::forLanguage(result.language);
             told.temperatureFallbackCount = 0;
-            const std::span<const float> window
-                = std::span<const float>(audio).subspan(chunks[size_t(i)].begin, chunks[size_t(i)].end - chunks[size_t(i)].begin);
+            const std::span<const float> window = std::span<const float>(audio).subspan(
+                chunks[size_t(i)].begin, chunks[size_t(i)].end - chunks[size_t(i)].begin);
             const RecognitionOutcome alone = m_engine->transcribe(window, told);
             QVERIFY(alone.ok());
             const QList<SpeechSegment> expected = alone.allSegments();

@@ -8,7 +8,8 @@ class DialogueLineTest : public QObject {
 private Q_SLOTS:
     void roundTrip()
     {
-        const DialogueLine line { QUuid::createUuid(), QStringLiteral("S1"), QStringLiteral("Hello there."), 1.25, 3.5 };
+        const DialogueLine line { QUuid::createUuid(), QStringLiteral("S1"), QStringLiteral("Hello there."), 1.25,
+            3.5 };
         const auto decoded = DialogueLine::fromJson(line.toJson());
         QVERIFY(decoded);
         QCOMPARE(*decoded, line);
@@ -21,15 +22,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00CF4FC964FF\"";
         QTest::newRow("complete") << "{" + id + ",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":1}" << true;
-        QTest::newRow("empty speaker") << "{" + id + ",\"speakerId\":\"\",\"text\":\"hi\",\"start\":0,\"end\":1}" << true;
+        QTest::newRow("empty speaker") << "{" + id + ",\"speakerId\":\"\",\"text\":\"hi\",\"start\":0,\"end\":1}"
+                                       << true;
         QTest::newRow("no end") << "{" + id + ",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0}" << false;
         QTest::newRow("no id") << QByteArray("{\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":1}") << false;
         QTest::newRow("no speaker") << "{" + id + ",\"text\":\"hi\",\"start\":0,\"end\":1}" << false;
         QTest::newRow("no text") << "{" + id + ",\"speakerId\":\"A\",\"start\":0,\"end\":1}" << false;
         QTest::newRow("no start") << "{" + id + ",\"speakerId\":\"A\",\"text\":\"hi\",\"end\":1}" << false;
-        QTest::newRow("null end") << "{" + id + ",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":null}" << false;
+        QTest::newRow("null end") << "{" + id + ",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":null}"
+                                  << false;
         QTest::newRow("text as number") << "{" + id + ",\"speakerId\":\"A\",\"text\":5,\"start\":0,\"end\":1}" << false;
-        QTest::newRow("bad uuid") << QByteArray("{\"id\":\"x\",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":1}")
+        QTest::newRow("bad uuid") << QByteArray(
+            "{\"id\":\"x\",\"speakerId\":\"A\",\"text\":\"hi\",\"start\":0,\"end\":1}")
                                   << false;
     }
 

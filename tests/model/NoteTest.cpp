@@ -14,8 +14,8 @@ DialogueLine line(const QString &speaker, const QString &text = QStringLiteral("
 std::unique_ptr<Note> noteWith(const QString &title, const QString &transcript, const QStringList &bullets)
 {
     const auto now = QDateTime::currentDateTimeUtc();
-    return std::make_unique<Note>(QUuid::createUuid(), title, now, now, transcript, QList<DialogueLine> {},
-        QMap<QString, QString> {}, bullets);
+    return std::make_unique<Note>(
+        QUuid::createUuid(), title, now, now, transcript, QList<DialogueLine> {}, QMap<QString, QString> {}, bullets);
 }
 }
 
@@ -36,8 +36,9 @@ private Q_SLOTS:
         QTest::newRow("bullet kept untrimmed") << "" << QStringList { "  padded" } << "  padded";
         QTest::newRow("newline-only bullet counts") << "" << QStringList { "\n" } << "\n";
         // 61 user-perceived characters, the last ones each built of a letter and a combining accent.
-        QTest::newRow("cut counts grapheme clusters") << "" << QStringList { QString(59, u'x') + QString::fromUtf16(u"e\u0301e\u0301") }
-                                                      << QString(59, u'x') + QString::fromUtf16(u"e\u0301");
+        QTest::newRow("cut counts grapheme clusters")
+            << "" << QStringList { QString(59, u'x') + QString::fromUtf16(u"e\u0301e\u0301") }
+            << QString(59, u'x') + QString::fromUtf16(u"e\u0301");
     }
     void displayTitle()
     {
@@ -52,12 +53,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("transcript");
         QTest::addColumn<QStringList>("bullets");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("single sentence previews itself") << "We ship on Friday." << QStringList {}
-                                                         << "We ship on Friday.";
+        QTest::newRow("single sentence previews itself")
+            << "We ship on Friday." << QStringList {} << "We ship on Friday.";
         QTest::newRow("remainder after the first sentence")
             << "Hello there. We ship on Friday. Then rest." << QStringList {} << "We ship on Friday. Then rest";
-        QTest::newRow("noise only falls back to bullets") << "[BLANK_AUDIO]" << QStringList { "One", "Two" }
-                                                          << "One \u00B7 Two";
+        QTest::newRow("noise only falls back to bullets")
+            << "[BLANK_AUDIO]" << QStringList { "One", "Two" } << "One \u00B7 Two";
         QTest::newRow("empty transcript, two bullets") << "" << QStringList { "One", "Two" } << "One \u00B7 Two";
         QTest::newRow("nothing at all") << "" << QStringList {} << "No content yet";
         // Blank bullets still join into their separator, which is what is shown.
@@ -99,8 +100,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("first voice is speaker 1") << "B" << QString() << "Speaker 1";
         QTest::newRow("second voice") << "A" << QString() << "Speaker 2";
-        QTest::newRow("saved name trimmed") << "B" << "  Ana \n" << "Ana";
-        QTest::newRow("blank saved name") << "B" << "   " << "Speaker 1";
+        QTest::newRow("saved name trimmed") << "B"
+                                            << "  Ana \n"
+                                            << "Ana";
+        QTest::newRow("blank saved name") << "B"
+                                          << "   "
+                                          << "Speaker 1";
         QTest::newRow("absent numeric id") << "3" << QString() << "Speaker 3";
         QTest::newRow("absent signed id") << "+7" << QString() << "Speaker 7";
         QTest::newRow("absent negative id") << "-2" << QString() << "Speaker -2";

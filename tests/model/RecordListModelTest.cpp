@@ -25,7 +25,8 @@ QStringList titles(const TypedRecordListModel<Note> &model)
 {
     QStringList list;
     for (int row = 0; row < model.rowCount(); ++row)
-        list << qobject_cast<Note *>(model.data(model.index(row), RecordListModel::RecordRole).value<QObject *>())->title();
+        list << qobject_cast<Note *>(model.data(model.index(row), RecordListModel::RecordRole).value<QObject *>())
+                    ->title();
     return list;
 }
 }

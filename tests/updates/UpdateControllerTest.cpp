@@ -87,9 +87,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("1.10 after 1.9") << "1.10" << "1.9" << 1;
-        QTest::newRow("missing parts are zero") << "1.0" << "1" << 0;
-        QTest::newRow("older") << "0.9.9" << "1.0" << -1;
+        QTest::newRow("1.10 after 1.9") << "1.10"
+                                        << "1.9" << 1;
+        QTest::newRow("missing parts are zero") << "1.0"
+                                                << "1" << 0;
+        QTest::newRow("older") << "0.9.9"
+                               << "1.0" << -1;
     }
     void comparesVersionsNumerically()
     {
