@@ -9,6 +9,7 @@
 #include "PromptBuilder.h"
 #include "QuimblyFormatters.h"
 #include "ScreensLog.h"
+#include "ShareService.h"
 #include "TextUnits.h"
 #include "TranscriptFormatter.h"
 
@@ -680,6 +681,22 @@ void NoteDetailViewModel::restore()
 {
     if (m_note)
         Q_EMIT restoreRequested(m_note);
+}
+
+void NoteDetailViewModel::draftEmail()
+{
+    if (!m_note)
+        return;
+    if (const auto error = ShareService::draftEmail(*m_note))
+        flashIntegration(error->message);
+}
+
+void NoteDetailViewModel::copyMarkdownFor(const QString &app)
+{
+    if (!m_note)
+        return;
+    ShareService::copyMarkdown(*m_note);
+    flashIntegration(tr("Copied for %1").arg(app));
 }
 
 void NoteDetailViewModel::sharingNotAvailable()

@@ -169,11 +169,14 @@ public:
     // Sharing and file exports: the exporter is not part of the application yet.
     Q_INVOKABLE void exportMarkdown() { sharingNotAvailable(); }
     Q_INVOKABLE void exportPDF() { sharingNotAvailable(); }
-    Q_INVOKABLE void draftEmail() { sharingNotAvailable(); }
-    Q_INVOKABLE void copyForSlack() { sharingNotAvailable(); }
-    Q_INVOKABLE void copyForNotion() { sharingNotAvailable(); }
+    /** Opens the note as an e-mail draft in the desktop's mail application; a failure is flashed. */
+    Q_INVOKABLE void draftEmail();
+    Q_INVOKABLE void copyForSlack() { copyMarkdownFor(QStringLiteral("Slack")); }
+    Q_INVOKABLE void copyForNotion() { copyMarkdownFor(QStringLiteral("Notion")); }
     /** Tells the user that exports and sharing are not available yet (flashed in the Suggestions section). */
     Q_INVOKABLE void sharingNotAvailable();
+    /** Puts the note's Markdown on the clipboard and flashes "Copied for <app>". */
+    void copyMarkdownFor(const QString &app);
 
 Q_SIGNALS:
     void noteChanged();

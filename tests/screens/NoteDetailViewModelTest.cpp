@@ -8,6 +8,7 @@
 #include "NoteBodyModel.h"
 #include "PrivateSecretService.h"
 #include "ProviderTestSupport.h"
+#include "ShareService.h"
 #include "TranscriptFormatter.h"
 
 #include <QClipboard>
@@ -298,7 +299,7 @@ private Q_SLOTS:
         QTest::newRow("copy prompt") << "copyPrompt"
                                      << "copiedPromptTimer"
                                      << "copiedPrompt" << 1500;
-        QTest::newRow("integration message") << "sharingNotAvailable"
+        QTest::newRow("integration message") << "copyForSlack"
                                              << "integrationTimer"
                                              << "hasIntegrationMessage" << 2000;
     }
@@ -330,6 +331,28 @@ private Q_SLOTS:
         detail.copyPrompt();
         QCOMPARE(QGuiApplication::clipboard()->text(), detail.promptText());
         QVERIFY(detail.promptText().contains(note->formattedTranscript()));
+    }
+
+    void copyForPutsTheMarkdownOnTheClipboard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Slack") << "copyForSlack"
+                               << "Copied for Slack";
+        QTest::newRow("Notion") << "copyForNotion"
+                                << "Copied for Notion";
+    }
+    void copyForPutsTheMarkdownOnTheClipboard()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        Note *note = insertedNote("Launch plan", "we met. ana sends the report.");
+        NoteDetailViewModel detail;
+        detail.setNote(note);
+        QGuiApplication::clipboard()->setText("before");
+        QVERIFY(QMetaObject::invokeMethod(&detail, qPrintable(action)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), ShareService::markdown(*note));
+        QCOMPARE(detail.integrationMessage(), message);
     }
 
     void noiseOnlyTranscriptCopiesNothing()
