@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import Quimbly
 
 // The selected note, where the user works on it. One list scrolls the whole column: the sections above the body
@@ -180,8 +181,8 @@ Item {
                                         readonly property string systemImage: "square.and.arrow.down"
                                         title: qsTr("Download")
                                         background: MenuBackground {}
-                                        DetailMenuItem { text: qsTr("Markdown (.md)"); systemImage: "doc.plaintext"; onTriggered: detail.exportMarkdown() }
-                                        DetailMenuItem { text: qsTr("PDF (.pdf)"); systemImage: "doc.richtext"; onTriggered: detail.exportPDF() }
+                                        DetailMenuItem { text: qsTr("Markdown (.md)"); systemImage: "doc.plaintext"; onTriggered: exportDialog.ask("md") }
+                                        DetailMenuItem { text: qsTr("PDF (.pdf)"); systemImage: "doc.richtext"; onTriggered: exportDialog.ask("pdf") }
                                     }
                                     Menu {
                                         readonly property string systemImage: "arrow.up.forward.app"
@@ -712,5 +713,21 @@ Item {
         visible: detail.showRemoveTaskConfirm
         onConfirmed: detail.confirmRemoveTask()
         onCancelled: detail.cancelRemoveTask()
+    }
+
+    // The save panel in front of Download: it proposes Documents/<the note's file name> and writes what was chosen.
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        property string extension: "md"
+        function ask(kind) {
+            extension = kind
+            selectedFile = detail.exportSuggestion(kind)
+            open()
+        }
+        title: extension === "pdf" ? qsTr("Export as PDF") : qsTr("Export as Markdown")
+        fileMode: FileDialog.SaveFile
+        nameFilters: extension === "pdf" ? [qsTr("PDF (*.pdf)")] : [qsTr("Markdown (*.md)")]
+        onAccepted: detail.saveExport(selectedFile, extension)
     }
 }

@@ -6,6 +6,7 @@
 #include "ActionItem.h"
 #include "ModelContext.h"
 #include "Note.h"
+#include "NoteExporter.h"
 #include "PromptBuilder.h"
 #include "QuimblyFormatters.h"
 #include "ScreensLog.h"
@@ -14,9 +15,11 @@
 #include "TranscriptFormatter.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 namespace {
 
@@ -681,6 +684,27 @@ void NoteDetailViewModel::restore()
 {
     if (m_note)
         Q_EMIT restoreRequested(m_note);
+}
+
+QUrl NoteDetailViewModel::exportSuggestion(const QString &extension) const
+{
+    if (!m_note)
+        return {};
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(NoteExporter::fileName(*m_note, extension)));
+}
+
+void NoteDetailViewModel::saveExport(const QUrl &destination, const QString &extension)
+{
+    if (!m_note || !destination.isLocalFile())
+        return;
+    const QString path = destination.toLocalFile();
+    const auto error = extension == QLatin1String("pdf") ? NoteExporter::exportPDF(*m_note, path)
+                                                         : NoteExporter::exportMarkdown(*m_note, path);
+    if (error)
+        flashIntegration(error->message);
 }
 
 void NoteDetailViewModel::draftEmail()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include "NoteBodyModel.h"
 #include "ScheduleSuggestion.h"
 
@@ -167,8 +169,10 @@ public:
     Q_INVOKABLE void restore();
 
     // Sharing and file exports: the exporter is not part of the application yet.
-    Q_INVOKABLE void exportMarkdown() { sharingNotAvailable(); }
-    Q_INVOKABLE void exportPDF() { sharingNotAvailable(); }
+    /** Where the save dialog proposes to put the note as `extension` ("md" or "pdf"): Documents/<file name>. */
+    Q_INVOKABLE QUrl exportSuggestion(const QString &extension) const;
+    /** Writes the note as Markdown ("md") or PDF ("pdf") to the file the user chose; a failure is flashed. */
+    Q_INVOKABLE void saveExport(const QUrl &destination, const QString &extension);
     /** Opens the note as an e-mail draft in the desktop's mail application; a failure is flashed. */
     Q_INVOKABLE void draftEmail();
     Q_INVOKABLE void copyForSlack() { copyMarkdownFor(QStringLiteral("Slack")); }

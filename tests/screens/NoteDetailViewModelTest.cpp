@@ -12,9 +12,11 @@
 #include "TranscriptFormatter.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -353,6 +355,38 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(&detail, qPrintable(action)));
         QCOMPARE(QGuiApplication::clipboard()->text(), ShareService::markdown(*note));
         QCOMPARE(detail.integrationMessage(), message);
+    }
+
+    // Download writes the chosen file; a folder that cannot take it is said, and nothing half-written is left.
+    void downloadWritesTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("Markdown") << "md" << QByteArray("# Launch plan");
+        QTest::newRow("PDF") << "pdf" << QByteArray("%PDF");
+    }
+    void downloadWritesTheChosenFile()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, start);
+        Note *note = insertedNote("Launch plan", "we met. ana sends the report.");
+        NoteDetailViewModel detail;
+        detail.setNote(note);
+        QVERIFY(detail.exportSuggestion(extension).toLocalFile().endsWith(QStringLiteral("/Launch plan.") + extension));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("out.") + extension);
+        detail.saveExport(QUrl::fromLocalFile(path), extension);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith(start));
+        QVERIFY(!detail.hasIntegrationMessage());
+
+        const QString missing = folder.filePath(QStringLiteral("gone/out.") + extension);
+        detail.saveExport(QUrl::fromLocalFile(missing), extension);
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(detail.hasIntegrationMessage());
+        QVERIFY(!detail.integrationMessage().isEmpty());
     }
 
     void noiseOnlyTranscriptCopiesNothing()
