@@ -82,9 +82,14 @@ private Q_SLOTS:
 
         QCoro::waitFor(transcriber.finishRecording());
         QVERIFY(!transcriber.isRecording());
+        // A live pass already under way when Stop came may still enter the engine after the final pass (engine
+        // work runs on two threads; the engine serialises its own calls): the final pass is the chunked one.
         const QList<ScriptedSpeechEngine::Call> calls = engine->calls();
-        const ScriptedSpeechEngine::Call &final = calls.last();
-        QCOMPARE(final.options.chunkingStrategy, DecodingOptions::ChunkingStrategy::voiceActivity);
+        const auto isFinal = [](const ScriptedSpeechEngine::Call &call) {
+            return call.options.chunkingStrategy == DecodingOptions::ChunkingStrategy::voiceActivity;
+        };
+        QCOMPARE(std::count_if(calls.cbegin(), calls.cend(), isFinal), 1);
+        const ScriptedSpeechEngine::Call &final = *std::find_if(calls.cbegin(), calls.cend(), isFinal);
         QVERIFY2(final.sampleCount >= speech.size(), qPrintable(QString::number(final.sampleCount)));
         QVERIFY(!transcriber.systemAudioRecorder());
     }
