@@ -5,9 +5,12 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTextStream>
 
+#include "AppLanguage.h"
 #include "AppServices.h"
+#include "InterfaceTranslator.h"
 #include "LibraryStore.h"
 #include "ModelContext.h"
 #include "ScenePhaseWatcher.h"
@@ -74,11 +77,15 @@ int QuimblyApp::start()
 
     const auto storeDirectory
         = m_options.storeDirectory.isEmpty() ? LibraryStore::defaultDirectory() : m_options.storeDirectory;
+    // The chosen interface language from the first text on, the store's failure included.
+    InterfaceTranslator::apply(
+        AppLanguages::fromRawValue(QSettings().value(QLatin1String(AppLanguages::settingsKey)).toString()));
     QString storeError;
     m_store = LibraryStore::openWithRecovery(storeDirectory, &storeError);
     if (!m_store) {
         // The app never runs without its library.
-        const auto message = QStringLiteral("Couldn't initialize the notes store: ") + storeError;
+        const auto message
+            = QCoreApplication::translate("QuimblyApp", "Couldn't initialize the notes store: %1").arg(storeError);
         QTextStream(stderr) << message << '\n';
         const auto platform = QGuiApplication::platformName();
         if (!m_options.selfTest && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))

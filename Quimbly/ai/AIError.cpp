@@ -1,5 +1,7 @@
 #include "AIError.h"
 
+#include <QCoreApplication>
+
 AIError::AIError(Kind kind, int status, const QString &message)
     : m_kind(kind)
     , m_status(status)
@@ -34,7 +36,7 @@ AIError AIError::keyStoreUnavailable(const QString &detail)
 }
 AIError AIError::timedOut()
 {
-    return AIError(Kind::transport, 0, QStringLiteral("The AI service didn't answer in time."));
+    return AIError(Kind::transport, 0, QCoreApplication::translate("AIError", "The AI service didn't answer in time."));
 }
 AIError AIError::interrupted()
 {
@@ -50,26 +52,27 @@ QString AIError::description() const
     switch (m_kind) {
     case Kind::http:
         if (!m_message.isEmpty())
-            return QStringLiteral("AI: ") + m_message;
-        return QStringLiteral("AI request failed (HTTP %1).").arg(m_status);
+            return QCoreApplication::translate("AIError", "AI: %1").arg(m_message);
+        return QCoreApplication::translate("AIError", "AI request failed (HTTP %1).").arg(m_status);
     case Kind::transport:
         return m_message;
     case Kind::missingKey:
-        return QStringLiteral("No AI key configured. Add one in Settings › AI.");
+        return QCoreApplication::translate("AIError", "No AI key configured. Add one in Settings › AI.");
     case Kind::invalidResponse:
-        return QStringLiteral("The AI service returned an unexpected response.");
+        return QCoreApplication::translate("AIError", "The AI service returned an unexpected response.");
     case Kind::emptyCompletion:
-        return QStringLiteral("The AI returned an empty answer.");
+        return QCoreApplication::translate("AIError", "The AI returned an empty answer.");
     case Kind::keyStoreUnavailable:
         if (m_message.isEmpty())
-            return QStringLiteral("Couldn't read your AI key from the system keyring.");
-        return QStringLiteral("Couldn't read your AI key from the system keyring: ") + m_message;
+            return QCoreApplication::translate("AIError", "Couldn't read your AI key from the system keyring.");
+        return QCoreApplication::translate("AIError", "Couldn't read your AI key from the system keyring: %1")
+            .arg(m_message);
     case Kind::interrupted:
-        return QStringLiteral("The AI's answer was cut off before it was complete.");
+        return QCoreApplication::translate("AIError", "The AI's answer was cut off before it was complete.");
     case Kind::streamFailed:
         if (!m_message.isEmpty())
-            return QStringLiteral("AI: ") + m_message;
-        return QStringLiteral("The AI service stopped the answer with an error.");
+            return QCoreApplication::translate("AIError", "AI: %1").arg(m_message);
+        return QCoreApplication::translate("AIError", "The AI service stopped the answer with an error.");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "AIProvider.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -20,16 +21,19 @@ const ProviderInfo &info(AIProvider provider)
 {
     static const std::array<ProviderInfo, all.size()> table { {
         { "anthropic", "Claude (Anthropic)", "claude-3-5-sonnet-latest", "https://api.anthropic.com", "/v1/messages",
-            "https://console.anthropic.com/settings/keys", "Summaries, auto-tasks and prompts using Claude models." },
+            "https://console.anthropic.com/settings/keys",
+            QT_TRANSLATE_NOOP("AIProvider", "Summaries, auto-tasks and prompts using Claude models.") },
         { "openai", "ChatGPT (OpenAI)", "gpt-4o-mini", "https://api.openai.com", "/v1/chat/completions",
-            "https://platform.openai.com/api-keys", "Summaries and auto-tasks using GPT models." },
+            "https://platform.openai.com/api-keys",
+            QT_TRANSLATE_NOOP("AIProvider", "Summaries and auto-tasks using GPT models.") },
         { "google", "Gemini (Google)", "gemini-1.5-flash", "https://generativelanguage.googleapis.com",
             "/v1beta/models", "https://aistudio.google.com/app/apikey",
-            "Summaries and auto-tasks using Gemini models." },
+            QT_TRANSLATE_NOOP("AIProvider", "Summaries and auto-tasks using Gemini models.") },
         { "xai", "Grok (xAI)", "grok-2-latest", "https://api.x.ai", "/v1/chat/completions", "https://console.x.ai/",
-            "Summaries and auto-tasks using Grok models." },
+            QT_TRANSLATE_NOOP("AIProvider", "Summaries and auto-tasks using Grok models.") },
         { "mistral", "Mistral", "mistral-large-latest", "https://api.mistral.ai", "/v1/chat/completions",
-            "https://console.mistral.ai/api-keys", "Summaries and auto-tasks using Mistral models." },
+            "https://console.mistral.ai/api-keys",
+            QT_TRANSLATE_NOOP("AIProvider", "Summaries and auto-tasks using Mistral models.") },
     } };
     return table[static_cast<size_t>(provider)];
 }
@@ -62,7 +66,7 @@ QString displayName(AIProvider provider)
 }
 QString tagline(AIProvider provider)
 {
-    return QString::fromUtf8(info(provider).tagline);
+    return QCoreApplication::translate("AIProvider", info(provider).tagline);
 }
 QString defaultModel(AIProvider provider)
 {

@@ -4,6 +4,7 @@
 #include "StrictJson.h"
 #include "TextUnits.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,7 +42,8 @@ QJsonObject answerObject(const QByteArray &body)
     if (!value)
         throw AIError::invalidResponse();
     if (!value->isObject())
-        throw AIDecodingError(QStringLiteral("The AI service's answer could not be read: it is not a JSON object."));
+        throw AIDecodingError(QCoreApplication::translate(
+            "AIDecodingError", "The AI service's answer could not be read: it is not a JSON object."));
     return value->toObject();
 }
 

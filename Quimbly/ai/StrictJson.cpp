@@ -2,6 +2,8 @@
 
 #include "AIError.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace StrictJson {
@@ -14,8 +16,9 @@ QString join(const QString &path, const QString &key)
 
 [[noreturn]] void wrongType(const QString &field, const char *expected)
 {
-    throw AIDecodingError(QStringLiteral("The AI service's answer could not be read: \"%1\" is not %2.")
-                              .arg(field, QString::fromLatin1(expected)));
+    throw AIDecodingError(
+        QCoreApplication::translate("AIDecodingError", "The AI service's answer could not be read: \"%1\" is not %2.")
+            .arg(field, QString::fromLatin1(expected)));
 }
 
 std::optional<QJsonValue> present(const QJsonObject &object, const QString &key)
@@ -427,9 +430,12 @@ QJsonObject parseObject(const QByteArray &bytes)
     QString error;
     const auto value = parse(bytes, &error);
     if (!value)
-        throw AIDecodingError(QStringLiteral("The AI service's answer could not be read: %1.").arg(error));
+        throw AIDecodingError(
+            QCoreApplication::translate("AIDecodingError", "The AI service's answer could not be read: %1.")
+                .arg(error));
     if (!value->isObject())
-        throw AIDecodingError(QStringLiteral("The AI service's answer could not be read: it is not a JSON object."));
+        throw AIDecodingError(QCoreApplication::translate(
+            "AIDecodingError", "The AI service's answer could not be read: it is not a JSON object."));
     return value->toObject();
 }
 
@@ -488,8 +494,9 @@ QString requiredString(const QJsonObject &object, const QString &key, const QStr
 {
     const auto value = optionalString(object, key, path);
     if (!value)
-        throw AIDecodingError(
-            QStringLiteral("The AI service's answer could not be read: \"%1\" is missing.").arg(join(path, key)));
+        throw AIDecodingError(QCoreApplication::translate(
+            "AIDecodingError", "The AI service's answer could not be read: \"%1\" is missing.")
+                                  .arg(join(path, key)));
     return *value;
 }
 

@@ -4,6 +4,7 @@
 #include "PulseConnection.h"
 #include "PulseRecordingStream.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 MicrophoneCapture::MicrophoneCapture(const QString &server, QObject *parent)
@@ -38,7 +39,7 @@ bool MicrophoneCapture::start()
         return false;
     }
     if (server->defaultSourceName.isEmpty()) {
-        m_error = QStringLiteral("No microphone is available.");
+        m_error = QCoreApplication::translate("MicrophoneCapture", "No microphone is available.");
         return false;
     }
     auto stream = std::make_unique<PulseRecordingStream>(m_connection.get());

@@ -25,7 +25,8 @@ QString SystemAudioRecorder::CaptureError::localizedDescription() const
 {
     switch (m_kind) {
     case Kind::noDisplay:
-        return QStringLiteral("No output device available to capture system audio.");
+        return QCoreApplication::translate(
+            "SystemAudioRecorder", "No output device available to capture system audio.");
     case Kind::system:
         return m_message;
     }

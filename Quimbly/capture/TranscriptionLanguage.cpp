@@ -1,5 +1,6 @@
 #include "TranscriptionLanguage.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <array>
 
@@ -64,6 +65,9 @@ std::optional<TranscriptionLanguage> fromRawValue(const QString &raw)
 
 QString title(TranscriptionLanguage language)
 {
+    // Languages are offered under their own names; only "Automatic" is translated.
+    if (language == TranscriptionLanguage::automatic)
+        return QCoreApplication::translate("TranscriptionLanguage", "Automatic");
     return QString::fromUtf8(rowOf(language).title);
 }
 

@@ -1,6 +1,7 @@
 #include "Note.h"
 #include "ModelLog.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -200,7 +201,7 @@ QString Note::displayTitle() const
     for (const auto &bullet : m_bullets)
         if (!TextUnits::trimSpacesAndTabs(bullet).isEmpty())
             return TextUnits::characterPrefix(bullet, 60);
-    return QStringLiteral("New note");
+    return QCoreApplication::translate("Note", "New note");
 }
 
 QString Note::preview() const
@@ -217,7 +218,7 @@ QString Note::preview() const
     const auto joined = TextUnits::trimWhiteSpace(m_bullets.join(QStringLiteral(" \u00B7 ")));
     if (!joined.isEmpty())
         return joined;
-    return QStringLiteral("No content yet");
+    return QCoreApplication::translate("Note", "No content yet");
 }
 
 QString Note::formattedTranscript() const
@@ -251,16 +252,16 @@ QString Note::speakerDisplayName(const QString &speakerId) const
             return trimmed;
     }
     if (const auto index = orderedSpeakerIds().indexOf(speakerId); index >= 0)
-        return QStringLiteral("Speaker %1").arg(index + 1);
+        return QCoreApplication::translate("Note", "Speaker %1").arg(index + 1);
     if (speakerId.isEmpty())
-        return QStringLiteral("Speaker");
+        return QCoreApplication::translate("Note", "Speaker");
     // Anchored to the whole text: "$" alone also matches before a final line break.
     static const QRegularExpression integer(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (integer.match(speakerId).hasMatch()) {
         bool ok = false;
         const auto number = speakerId.toLongLong(&ok);
         if (ok)
-            return QStringLiteral("Speaker %1").arg(number);
+            return QCoreApplication::translate("Note", "Speaker %1").arg(number);
     }
     return speakerId;
 }

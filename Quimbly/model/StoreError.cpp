@@ -1,5 +1,7 @@
 #include "StoreError.h"
 
+#include <QCoreApplication>
+
 StoreError::StoreError(Kind kind, const QString &noteTitle, const QString &reason)
     : m_kind(kind)
     , m_noteTitle(noteTitle)
@@ -21,11 +23,13 @@ QString StoreError::description() const
 {
     switch (m_kind) {
     case Kind::saveFailed:
-        return QStringLiteral("Your changes couldn't be saved (%1). They are kept and saved with the next change.")
+        return QCoreApplication::translate(
+            "StoreError", "Your changes couldn't be saved (%1). They are kept and saved with the next change.")
             .arg(m_reason);
     case Kind::bodyUnreadable:
         break;
     }
-    return QStringLiteral("The transcript of \u201C%1\u201D couldn't be read (%2). It stays in the library as stored.")
+    return QCoreApplication::translate(
+        "StoreError", "The transcript of “%1” couldn't be read (%2). It stays in the library as stored.")
         .arg(m_noteTitle, m_reason);
 }

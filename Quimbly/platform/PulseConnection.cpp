@@ -175,7 +175,7 @@ PulseConnection::PulseConnection(const QString &applicationName, const QString &
     pa_threaded_mainloop_set_name(loop.get(), "quimbly-pulse");
     if (pa_threaded_mainloop_start(loop.get()) < 0) {
         pa_threaded_mainloop_free(loop.release());
-        m_error = QStringLiteral("The sound server's event loop could not start.");
+        m_error = QCoreApplication::translate("PulseConnection", "The sound server's event loop could not start.");
         return;
     }
     m_mainloop = std::move(loop);
@@ -237,7 +237,7 @@ bool PulseConnection::connectToServer()
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainloop.get()), nullptr, props));
     pa_proplist_free(props);
     if (!context) {
-        m_error = QStringLiteral("Could not create a sound server connection.");
+        m_error = QCoreApplication::translate("PulseConnection", "Could not create a sound server connection.");
         return false;
     }
     pa_context_set_state_callback(context.get(), &PulseConnection::contextStateCallback, this);

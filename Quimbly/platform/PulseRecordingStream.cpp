@@ -2,6 +2,7 @@
 
 #include "PulseConnection.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QScopeGuard>
 
@@ -36,7 +37,11 @@ void PulseRecordingStream::stateCallback(pa_stream *stream, void *userdata)
     } else if (state == PA_STREAM_TERMINATED && !self->m_stopping && self->m_index != PA_INVALID_INDEX) {
         // The server removed the stream (its source went away, for instance).
         QMetaObject::invokeMethod(
-            self, [self] { Q_EMIT self->failed(QStringLiteral("The audio source was removed.")); },
+            self,
+            [self] {
+                Q_EMIT self->failed(
+                    QCoreApplication::translate("PulseRecordingStream", "The audio source was removed."));
+            },
             Qt::QueuedConnection);
     }
     pa_threaded_mainloop_signal(self->m_connection->mainloop(), 0);

@@ -1,5 +1,7 @@
 #include "AISettingsModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "AIPreferences.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,8 @@
 AISettingsModel::AISettingsModel(QObject *parent)
     : QObject(parent)
 {
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this,
+        &AISettingsModel::configuredChanged);
     for (const AIProvider provider : AIProviders::all) {
         auto *row = new ProviderKeyRowModel(provider, this);
         connect(row, &ProviderKeyRowModel::keysChanged, this, &AISettingsModel::update);

@@ -1,5 +1,7 @@
 #include "AppLanguage.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct Entry {
     AppLanguage language;
@@ -49,6 +51,9 @@ AppLanguage fromRawValue(const QString &raw)
 
 QString title(AppLanguage language)
 {
+    // Every language is offered under its own name, whatever the interface shows; only "System" is translated.
+    if (language == AppLanguage::system)
+        return QCoreApplication::translate("AppLanguage", "System");
     return QString::fromUtf8(entry(language).title);
 }
 

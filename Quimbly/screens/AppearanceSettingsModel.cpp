@@ -1,6 +1,7 @@
 #include "AppearanceSettingsModel.h"
 
 #include "AppLanguage.h"
+#include "LanguageChangeWatcher.h"
 
 #include <QSettings>
 #include <QVariantMap>
@@ -8,6 +9,8 @@
 AppearanceSettingsModel::AppearanceSettingsModel(QObject *parent)
     : QObject(parent)
 {
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this,
+        &AppearanceSettingsModel::languagesChanged);
 }
 
 QVariantList AppearanceSettingsModel::languages() const

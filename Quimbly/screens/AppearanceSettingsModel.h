@@ -8,7 +8,7 @@
 class AppearanceSettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
     Q_PROPERTY(QString languageId READ languageId WRITE setLanguageId NOTIFY languageIdChanged)
 public:
     explicit AppearanceSettingsModel(QObject *parent = nullptr);
@@ -22,4 +22,6 @@ public:
 
 Q_SIGNALS:
     void languageIdChanged();
+    /** The titles follow the interface language ("System"). */
+    void languagesChanged();
 };

@@ -1,5 +1,6 @@
 #include "CaptureSettingsModel.h"
 
+#include "LanguageChangeWatcher.h"
 #include "MicrophonePermission.h"
 #include "ScreenRecordingPermission.h"
 #include "SpeechModelManager.h"
@@ -14,6 +15,9 @@
 CaptureSettingsModel::CaptureSettingsModel(QObject *parent)
     : QObject(parent)
 {
+    auto *watcher = new LanguageChangeWatcher(this);
+    connect(watcher, &LanguageChangeWatcher::languageChanged, this, &CaptureSettingsModel::languagesChanged);
+    connect(watcher, &LanguageChangeWatcher::languageChanged, this, &CaptureSettingsModel::modelChanged);
 }
 
 QVariantList CaptureSettingsModel::languages() const

@@ -19,7 +19,7 @@ class CaptureSettingsModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString micStatus READ micStatus NOTIFY permissionsChanged)
     Q_PROPERTY(bool screenGranted READ screenGranted NOTIFY permissionsChanged)
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
     Q_PROPERTY(QString languageId READ languageId WRITE setLanguageId NOTIFY languageIdChanged)
     /** The window's transcriber; its speech model is the one shown. */
     Q_PROPERTY(QObject *transcriber READ transcriber WRITE setTranscriber NOTIFY modelChanged)
@@ -61,6 +61,8 @@ Q_SIGNALS:
     void permissionsChanged();
     void languageIdChanged();
     void modelChanged();
+    /** The interface language changed: "Automatic" and the model's state are read again. */
+    void languagesChanged();
 
 private:
     QCoro::Task<> requestMicrophone();

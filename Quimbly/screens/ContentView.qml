@@ -99,7 +99,7 @@ FocusScope {
                 visible: vm.detailKind === "tasks"
                 systemImage: "checklist"
                 title: qsTr("Tasks")
-                message: vm.taskCount === 1 ? qsTr("1 task across your notes.") : qsTr("%1 tasks across your notes.").arg(vm.taskCount)
+                message: vm.taskCount === 1 ? qsTr("1 task across your notes.") : qsTr("%n tasks across your notes.", "", vm.taskCount)
             }
             EmptyStateView {
                 objectName: "insightsView"
@@ -107,7 +107,7 @@ FocusScope {
                 visible: vm.detailKind === "insights"
                 systemImage: "sparkles"
                 title: qsTr("Insights")
-                message: vm.unreadInsights === 1 ? qsTr("1 unread insight.") : qsTr("%1 unread insights.").arg(vm.unreadInsights)
+                message: vm.unreadInsights === 1 ? qsTr("1 unread insight.") : qsTr("%n unread insights.", "", vm.unreadInsights)
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "BackgroundInsightsAgent.h"
 #include "CallDetector.h"
 #include "FeedbackSound.h"
+#include "InterfaceTranslator.h"
+#include "LanguageChangeWatcher.h"
 #include "LibraryOperations.h"
 #include "MicrophonePermission.h"
 #include "ModelContext.h"
@@ -17,7 +19,9 @@
 #include "SpeechTranscriber.h"
 #include "StoreError.h"
 
+#include <QQmlEngine>
 #include <QSettings>
+#include <QTimer>
 
 ContentViewModel::ContentViewModel(QObject *parent)
     : QObject(parent)
@@ -44,6 +48,8 @@ ContentViewModel::~ContentViewModel() = default;
 
 void ContentViewModel::init(Services services)
 {
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this,
+        &ContentViewModel::languageChanged);
     m_store = services.store;
     m_session = new RecordingViewModel(services.transcriber, this);
     m_callDetector = services.callDetector;
@@ -524,6 +530,13 @@ void ContentViewModel::reloadLanguage()
 {
     const auto language
         = AppLanguages::fromRawValue(QSettings().value(QLatin1String(AppLanguages::settingsKey)).toString());
+    if (InterfaceTranslator::apply(language, qmlEngine(this)) && !qmlEngine(this)) {
+        // Built before the engine knows this object: the window's bindings may already hold English texts.
+        QTimer::singleShot(0, this, [this] {
+            if (auto *engine = qmlEngine(this))
+                engine->retranslate();
+        });
+    }
     const auto locale = AppLanguages::locale(language);
     if (locale == m_locale)
         return;
@@ -533,8 +546,8 @@ void ContentViewModel::reloadLanguage()
 
 QString ContentViewModel::micDeniedMessage()
 {
-    return PlatformWords::localize(QStringLiteral("Quimbly needs the microphone to transcribe. Enable it in System "
-                                                  "Settings › Privacy & Security › Microphone."));
+    return tr("Quimbly needs the microphone to transcribe. Enable it in your desktop's settings › Privacy › "
+              "Microphone.");
 }
 
 QString ContentViewModel::searchShortcutHint()

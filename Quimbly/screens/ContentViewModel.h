@@ -65,7 +65,7 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(Note *selectedNote READ selectedNote NOTIFY detailChanged)
     Q_PROPERTY(QString selectedNoteTime READ selectedNoteTime NOTIFY detailChanged)
     Q_PROPERTY(QLocale locale READ locale NOTIFY localeChanged)
-    Q_PROPERTY(QString micDeniedMessage READ micDeniedMessage CONSTANT)
+    Q_PROPERTY(QString micDeniedMessage READ micDeniedMessage NOTIFY languageChanged)
     Q_PROPERTY(QString searchShortcutHint READ searchShortcutHint CONSTANT)
 public:
     /** What the window is built on; tests give their own store and transcriber. */
@@ -188,6 +188,8 @@ Q_SIGNALS:
     void problemChanged();
     void showSidebarChanged();
     void showSettingsChanged();
+    /** The interface language changed: texts handed out earlier are read again. */
+    void languageChanged();
     void isRecordingChanged();
     void isSavingChanged();
     void overlaysChanged();

@@ -1,5 +1,7 @@
 #include "DataSettingsModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "AppServices.h"
 #include "LibraryOperations.h"
 #include "ModelContext.h"
@@ -10,6 +12,8 @@
 DataSettingsModel::DataSettingsModel(QObject *parent)
     : QObject(parent)
 {
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this,
+        &DataSettingsModel::countsChanged);
     setStore(AppServices::instance()->store());
 }
 

@@ -1,5 +1,7 @@
 #include "ModelDownloadModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "SpeechModelManager.h"
 
 #include <QLocale>
@@ -9,6 +11,8 @@
 ModelDownloadModel::ModelDownloadModel(QObject *parent)
     : QObject(parent)
 {
+    connect(
+        new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this, &ModelDownloadModel::changed);
 }
 
 void ModelDownloadModel::setManager(SpeechModelManager *manager)

@@ -1,5 +1,7 @@
 #include "NoteDetailViewModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "AIError.h"
 #include "AIPreferences.h"
 #include "AIService.h"
@@ -86,6 +88,11 @@ NoteDetailViewModel::NoteDetailViewModel(QObject *parent)
     m_promptRebuild.setInterval(300);
     connect(&m_promptRebuild, &QTimer::timeout, this, &NoteDetailViewModel::rebuildDerivedTexts);
     connect(this, &NoteDetailViewModel::contentChanged, &m_promptRebuild, qOverload<>(&QTimer::start));
+    // Chips, progress and speaker names are worded in the interface language.
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this, [this] {
+        Q_EMIT contentChanged();
+        Q_EMIT promptChanged();
+    });
     connect(this, &NoteDetailViewModel::transientChanged, this, &NoteDetailViewModel::sectionsChanged);
 }
 
@@ -453,7 +460,7 @@ QCoro::Task<> NoteDetailViewModel::runAI(AIAction action)
     if (!m_note || m_aiBusy)
         co_return;
     if (!AIPreferences::active()) {
-        m_aiError = noKeyMessage;
+        m_aiError = noKeyMessage();
         Q_EMIT transientChanged();
         co_return;
     }
@@ -487,7 +494,7 @@ QCoro::Task<> NoteDetailViewModel::runSchedule()
     if (!m_note || m_suggestionsBusy)
         co_return;
     if (!AIPreferences::active()) {
-        setIntegrationMessage(noKeyMessage);
+        setIntegrationMessage(noKeyMessage());
         co_return;
     }
     m_integrationMessage.reset();

@@ -63,7 +63,7 @@ class NoteDetailViewModel : public QObject {
 public:
     static constexpr int copiedFlashMs = 1500;
     static constexpr int integrationFlashMs = 2000;
-    static inline const QString noKeyMessage = QStringLiteral("Add an AI key in Settings › AI to use this.");
+    [[nodiscard]] static QString noKeyMessage() { return tr("Add an AI key in Settings › AI to use this."); }
 
     enum class AIAction { summarize, generateTasks };
 

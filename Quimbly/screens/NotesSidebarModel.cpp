@@ -1,5 +1,7 @@
 #include "NotesSidebarModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "Note.h"
 #include "NoteSearchIndex.h"
 #include "QuimblyFormatters.h"
@@ -16,6 +18,12 @@ NotesSidebarModel::NotesSidebarModel(NoteSearchIndex *searchIndex, QObject *pare
     , m_searchIndex(searchIndex)
     , m_now([] { return QDateTime::currentDateTime(); })
 {
+    // The empty-list texts and the fallback title of an untitled note follow the interface language.
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this, [this] {
+        Q_EMIT visibleNotesChanged();
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), { Qt::DisplayRole, TitleRole });
+    });
 }
 
 int NotesSidebarModel::rowCount(const QModelIndex &parent) const
@@ -330,16 +338,16 @@ QString NotesSidebarModel::emptyIcon() const
 QString NotesSidebarModel::emptyTitle() const
 {
     if (!m_query.isEmpty())
-        return QStringLiteral("No matches");
-    return m_filter == ContentFilter::trash ? QStringLiteral("Trash is empty") : QStringLiteral("No notes yet");
+        return tr("No matches");
+    return m_filter == ContentFilter::trash ? tr("Trash is empty") : tr("No notes yet");
 }
 
 QString NotesSidebarModel::emptyMessage() const
 {
     if (!m_query.isEmpty())
-        return QStringLiteral("Try a different search.");
-    return m_filter == ContentFilter::trash ? QStringLiteral("Deleted notes show up here.")
-                                            : QStringLiteral("Tap Listen to create your first one.");
+        return tr("Try a different search.");
+    return m_filter == ContentFilter::trash ? tr("Deleted notes show up here.")
+                                            : tr("Tap Listen to create your first one.");
 }
 
 QString NotesSidebarModel::pendingTrashId() const

@@ -1,5 +1,7 @@
 #include "ProviderKeyRowModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "AIPreferences.h"
 #include "AIUsageStore.h"
 
@@ -11,6 +13,10 @@ ProviderKeyRowModel::ProviderKeyRowModel(AIProvider provider, QObject *parent)
     : QObject(parent)
     , m_provider(provider)
 {
+    auto *watcher = new LanguageChangeWatcher(this);
+    connect(watcher, &LanguageChangeWatcher::languageChanged, this, &ProviderKeyRowModel::languageChanged);
+    connect(watcher, &LanguageChangeWatcher::languageChanged, this, &ProviderKeyRowModel::buttonTitleChanged);
+    connect(watcher, &LanguageChangeWatcher::languageChanged, this, &ProviderKeyRowModel::tokensChanged);
     m_savedFlash.setSingleShot(true);
     m_savedFlash.setInterval(savedFlashMilliseconds);
     connect(&m_savedFlash, &QTimer::timeout, this, [this] { setJustSaved(false); });
@@ -67,12 +73,12 @@ QString ProviderKeyRowModel::buttonTitle() const
 QString ProviderKeyRowModel::tokensText() const
 {
     // A plain integer: totals are read as counts, not as amounts in the user's number format.
-    return QString::number(m_tokens) + QCoreApplication::translate("AISettings", " tokens used");
+    return QCoreApplication::translate("AISettings", "%1 tokens used").arg(QString::number(m_tokens));
 }
 
 QString ProviderKeyRowModel::menuAccessibilityLabel() const
 {
-    return displayName() + QCoreApplication::translate("AISettings", " key options");
+    return QCoreApplication::translate("AISettings", "%1 key options").arg(displayName());
 }
 
 void ProviderKeyRowModel::load()

@@ -18,16 +18,16 @@ class ProviderKeyRowModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by AISettingsModel")
     Q_PROPERTY(QString providerId READ providerId CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName CONSTANT)
-    Q_PROPERTY(QString tagline READ tagline CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY languageChanged)
+    Q_PROPERTY(QString tagline READ tagline NOTIFY languageChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY languageChanged)
     Q_PROPERTY(bool hasKey READ hasKey NOTIFY hasKeyChanged)
     Q_PROPERTY(bool isPrimary READ isPrimary NOTIFY isPrimaryChanged)
     Q_PROPERTY(bool justSaved READ justSaved NOTIFY justSavedChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonTitleChanged)
     Q_PROPERTY(QString tokensText READ tokensText NOTIFY tokensChanged)
-    Q_PROPERTY(QString menuAccessibilityLabel READ menuAccessibilityLabel CONSTANT)
+    Q_PROPERTY(QString menuAccessibilityLabel READ menuAccessibilityLabel NOTIFY languageChanged)
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 public:
     /** How long the button reads "Saved" after a save. */
@@ -70,6 +70,8 @@ Q_SIGNALS:
     void buttonTitleChanged();
     void tokensChanged();
     void failureChanged();
+    /** The interface language changed: the provider's texts are read again. */
+    void languageChanged();
     /** A key was stored or removed: the page works out again which providers have one. */
     void keysChanged();
 

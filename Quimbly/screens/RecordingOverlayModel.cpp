@@ -1,5 +1,7 @@
 #include "RecordingOverlayModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "AudioRoute.h"
 #include "ModelDownloadModel.h"
 #include "QuimblyFormatters.h"
@@ -26,6 +28,8 @@ RecordingOverlayModel::RecordingOverlayModel(QObject *parent)
     , m_download(new ModelDownloadModel(this))
 {
     connect(m_download, &ModelDownloadModel::changed, this, &RecordingOverlayModel::changed);
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this,
+        &RecordingOverlayModel::changed);
 }
 
 RecordingOverlayModel::~RecordingOverlayModel() = default;

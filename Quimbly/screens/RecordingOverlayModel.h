@@ -38,7 +38,7 @@ class RecordingOverlayModel : public QObject {
     Q_PROPERTY(QString preparingText READ preparingText NOTIFY changed)
     Q_PROPERTY(double transcriptionProgress READ transcriptionProgress NOTIFY changed)
     Q_PROPERTY(QString transcriptionProgressText READ transcriptionProgressText NOTIFY changed)
-    Q_PROPERTY(QString listenShortcutText READ listenShortcutText CONSTANT)
+    Q_PROPERTY(QString listenShortcutText READ listenShortcutText NOTIFY changed)
 public:
     /** The face of the top bar's recording control. */
     enum class Face { StartButton, Preparing, Recording };

@@ -1,5 +1,7 @@
 #include "SoundSettingsModel.h"
 
+#include "LanguageChangeWatcher.h"
+
 #include "FeedbackSound.h"
 #include "SaveSound.h"
 
@@ -57,6 +59,8 @@ QString description(SaveSound sound)
 SoundSettingsModel::SoundSettingsModel(QObject *parent)
     : QObject(parent)
 {
+    connect(
+        new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this, &SoundSettingsModel::changed);
 }
 
 bool SoundSettingsModel::enabled() const

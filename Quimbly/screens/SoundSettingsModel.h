@@ -14,7 +14,7 @@ class SoundSettingsModel : public QObject {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
-    Q_PROPERTY(QVariantList sounds READ sounds CONSTANT)
+    Q_PROPERTY(QVariantList sounds READ sounds NOTIFY changed)
 public:
     explicit SoundSettingsModel(QObject *parent = nullptr);
 

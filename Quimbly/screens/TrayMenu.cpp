@@ -52,9 +52,10 @@ QString TrayMenu::pendingText(int count)
 {
     if (count < 1)
         return {};
+    // English keeps its own singular; translations choose their plural form from the count.
     if (count == 1)
         return tr("1 pending task");
-    return tr("%1 pending tasks").arg(count);
+    return tr("%n pending tasks", nullptr, count);
 }
 
 bool TrayMenu::show()

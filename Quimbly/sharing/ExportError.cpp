@@ -1,24 +1,32 @@
 #include "ExportError.h"
 
+#include <QCoreApplication>
+
 ExportError ExportError::make(Kind kind, const QString &fileName)
 {
-    const auto quoted = QStringLiteral("\u201C%1\u201D").arg(fileName);
+    const auto quoted = QCoreApplication::translate("ExportError", "“%1”").arg(fileName);
     switch (kind) {
     case Kind::folderNotWritable:
         return { kind,
-            QStringLiteral("Couldn't save %1: the folder can't be written to. Choose another folder.").arg(quoted) };
+            QCoreApplication::translate(
+                "ExportError", "Couldn't save %1: the folder can't be written to. Choose another folder.")
+                .arg(quoted) };
     case Kind::diskFull:
-        return { kind, QStringLiteral("Couldn't save %1: there isn't enough space on the disk.").arg(quoted) };
+        return { kind,
+            QCoreApplication::translate("ExportError", "Couldn't save %1: there isn't enough space on the disk.")
+                .arg(quoted) };
     case Kind::writeFailed:
-        return { kind, QStringLiteral("Couldn't save %1.").arg(quoted) };
+        return { kind, QCoreApplication::translate("ExportError", "Couldn't save %1.").arg(quoted) };
     case Kind::renderFailed:
-        return { kind, QStringLiteral("Couldn't create the PDF of this note.") };
+        return { kind, QCoreApplication::translate("ExportError", "Couldn't create the PDF of this note.") };
     case Kind::noMailHandler:
-        return { kind, QStringLiteral("No e-mail application is set up to open the draft.") };
+        return { kind,
+            QCoreApplication::translate("ExportError", "No e-mail application is set up to open the draft.") };
     case Kind::draftTooLong:
         return { kind,
-            QStringLiteral("This note is too long for an e-mail draft. Download it as Markdown or PDF and attach the "
-                           "file instead.") };
+            QCoreApplication::translate("ExportError",
+                "This note is too long for an e-mail draft. Download it as Markdown or PDF and attach the file "
+                "instead.") };
     }
     return { kind, QString() };
 }
