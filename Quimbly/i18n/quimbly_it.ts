@@ -965,10 +965,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 of %2 done</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1007,6 +1003,13 @@
     <message>
         <source>Add an AI key in Settings › AI to use this.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1090,11 +1093,11 @@
 <context>
     <name>OpenInAppButton</name>
     <message>
-        <source>Open prompt in </source>
+        <source>Open prompt in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy prompt and open in </source>
+        <source>Copy prompt and open in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

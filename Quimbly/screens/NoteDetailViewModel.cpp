@@ -252,7 +252,7 @@ QVariantList NoteDetailViewModel::chips() const
         QuimblyFormatters::sectionLabel(created, QDateTime::currentDateTime()) + QStringLiteral(" · ")
             + QuimblyFormatters::time(created));
     if (!m_note->actions().isEmpty())
-        chips << chip(QStringLiteral("checklist"), QString::number(m_note->actions().size()) + tr(" actions"));
+        chips << chip(QStringLiteral("checklist"), tr("%n actions", nullptr, int(m_note->actions().size())));
     if (m_note->durationSeconds() > 0)
         chips << chip(QStringLiteral("waveform"), QuimblyFormatters::duration(m_note->durationSeconds()));
     QStringList shown;

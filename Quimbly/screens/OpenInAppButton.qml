@@ -13,10 +13,10 @@ Button {
     padding: 6
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
-    Accessible.name: qsTr("Open prompt in ") + appName
+    Accessible.name: qsTr("Open prompt in %1").arg(appName)
     ToolTip.visible: hovered
     ToolTip.delay: 600
-    ToolTip.text: qsTr("Copy prompt and open in ") + appName
+    ToolTip.text: qsTr("Copy prompt and open in %1").arg(appName)
     contentItem: Image {
         source: button.iconSource
         sourceSize: Qt.size(36, 36)
