@@ -19,15 +19,29 @@ QPointer<QTranslator> &installed()
 
 bool InterfaceTranslator::apply(AppLanguage language)
 {
+    if (language == AppLanguage::system)
+        return applyPreferred(QLocale::system().uiLanguages());
+    return applyPreferred({ AppLanguages::localeName(language) });
+}
+
+bool InterfaceTranslator::applyPreferred(const QStringList &languages)
+{
     auto *app = QCoreApplication::instance();
     if (!app)
         return false;
-    const QString before = installedFile();
-
     auto next = std::make_unique<QTranslator>(app);
-    const QLocale locale = AppLanguages::locale(language);
-    const bool loaded = language != AppLanguage::english
-        && next->load(locale, QStringLiteral("quimbly"), QStringLiteral("_"), directory) && !next->isEmpty();
+    bool loaded = false;
+    for (const QString &name : languages) {
+        const QLocale locale(name);
+        // English is the source language: preferring it means installing nothing, even if a later choice is shipped.
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            break;
+        if (next->load(locale, QStringLiteral("quimbly"), QStringLiteral("_"), directory) && !next->isEmpty()) {
+            loaded = true;
+            break;
+        }
+    }
+    const QString before = installedFile();
     const QString after = loaded ? next->filePath() : QString();
     if (after == before)
         return false;

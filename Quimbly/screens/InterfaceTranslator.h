@@ -2,7 +2,7 @@
 
 #include "AppLanguage.h"
 
-#include <QString>
+#include <QStringList>
 
 class QQmlEngine;
 
@@ -20,6 +20,11 @@ public:
      * English or a language without texts. Returns whether the installed texts changed.
      */
     static bool apply(AppLanguage language);
+    /**
+     * Installs the texts of the first language of the list that is shipped; none when English comes first or nothing
+     * is shipped. The list is in the order of the desktop's preferred languages ("de-AT", "en-GB").
+     */
+    static bool applyPreferred(const QStringList &languages);
     /** apply(), then re-evaluates the engine's translated bindings at once when the texts changed. */
     static bool apply(AppLanguage language, QQmlEngine *engine);
     /** The translation file in use; empty while the interface is in English. */

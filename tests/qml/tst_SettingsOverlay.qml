@@ -90,6 +90,34 @@ Item {
             verify(view.viewModel.locale.name !== "de_DE")
         }
 
+        // The texts follow the language at once, without a restart: QML's own, and the ones C++ hands out (the
+        // sidebar's empty-search title).
+        function test_languageSwitchRetranslatesTheWindow() {
+            const view = openSettings("appearance")
+            view.viewModel.searchText = "zebra"
+            const picker = findChild(view, "languagePicker")
+            const title = findChild(view, "settingsPageTitle")
+            const insights = findChild(view, "insightsRow")
+            const emptyTitle = findChild(view, "emptyTitle")
+            compare(title.text, "Appearance")
+            compare(insights.title, "Insights")
+            compare(emptyTitle.text, "No matches")
+
+            picker.chosen("german")
+            compare(title.text, "Darstellung")
+            compare(insights.title, "Einblicke")
+            compare(emptyTitle.text, "Keine Treffer")
+            compare(findChild(view, "settingsSection_appearance").modelData.title, "Darstellung")
+            compare(picker.displayText, "Deutsch")
+
+            picker.chosen("english")
+            compare(title.text, "Appearance")
+            compare(insights.title, "Insights")
+            compare(emptyTitle.text, "No matches")
+            picker.chosen("system")
+            view.viewModel.searchText = ""
+        }
+
         function test_themeSegmentsSetTheAppearance() {
             const view = openSettings("appearance")
             const before = StyleGuide.appearanceMode
