@@ -5,1010 +5,1010 @@
     <name>AIDecodingError</name>
     <message>
         <source>The AI service&apos;s answer could not be read: it is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do serviço de IA: ela não é um objeto JSON.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: &quot;%1&quot; is not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do serviço de IA: “%1” não é %2.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do serviço de IA: %1.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do serviço de IA: “%1” está faltando.</translation>
     </message>
 </context>
 <context>
     <name>AIError</name>
     <message>
         <source>The AI service didn&apos;t answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA não respondeu a tempo.</translation>
     </message>
     <message>
         <source>AI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IA: %1</translation>
     </message>
     <message>
         <source>AI request failed (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação de IA falhou (HTTP %1).</translation>
     </message>
     <message>
         <source>No AI key configured. Add one in Settings › AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave de IA configurada. Adicione uma em Ajustes › IA.</translation>
     </message>
     <message>
         <source>The AI service returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA retornou uma resposta inesperada.</translation>
     </message>
     <message>
         <source>The AI returned an empty answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A IA retornou uma resposta vazia.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your AI key from the system keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler sua chave de IA no chaveiro do sistema.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your AI key from the system keyring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler sua chave de IA no chaveiro do sistema: %1</translation>
     </message>
     <message>
         <source>The AI&apos;s answer was cut off before it was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta da IA foi interrompida antes de terminar.</translation>
     </message>
     <message>
         <source>The AI service stopped the answer with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA interrompeu a resposta com um erro.</translation>
     </message>
 </context>
 <context>
     <name>AIProvider</name>
     <message>
         <source>Summaries, auto-tasks and prompts using Claude models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumos, tarefas automáticas e prompts com modelos Claude.</translation>
     </message>
     <message>
         <source>Summaries and auto-tasks using GPT models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumos e tarefas automáticas com modelos GPT.</translation>
     </message>
     <message>
         <source>Summaries and auto-tasks using Gemini models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumos e tarefas automáticas com modelos Gemini.</translation>
     </message>
     <message>
         <source>Summaries and auto-tasks using Grok models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumos e tarefas automáticas com modelos Grok.</translation>
     </message>
     <message>
         <source>Summaries and auto-tasks using Mistral models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumos e tarefas automáticas com modelos Mistral.</translation>
     </message>
 </context>
 <context>
     <name>AISettings</name>
     <message>
         <source>AI Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de IA</translation>
     </message>
     <message>
         <source>Bring your own API keys. Quimbly uses them to summarize notes and generate tasks. Keys are stored securely in your desktop&apos;s keyring and only leave your device to the provider you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use suas próprias chaves de API. O Quimbly as usa para resumir notas e gerar tarefas. As chaves ficam guardadas com segurança no chaveiro do seu desktop e só saem do seu dispositivo para o provedor escolhido.</translation>
     </message>
     <message>
         <source>Primary provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor principal</translation>
     </message>
     <message>
         <source>Used by the AI actions on your notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado pelas ações de IA nas suas notas.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>%1 tokens used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tokens usados</translation>
     </message>
     <message>
         <source>%1 key options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da chave de %1</translation>
     </message>
     <message>
         <source>The keyring did not accept the key. Is it unlocked?</source>
-        <translation type="unfinished"></translation>
+        <translation>O chaveiro não aceitou a chave. Ele está desbloqueado?</translation>
     </message>
     <message>
         <source>The keyring did not remove the key. Is it unlocked?</source>
-        <translation type="unfinished"></translation>
+        <translation>O chaveiro não removeu a chave. Ele está desbloqueado?</translation>
     </message>
 </context>
 <context>
     <name>AboutSettings</name>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está disponível.</translation>
     </message>
     <message>
         <source>Quimbly is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly está atualizado.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
 </context>
 <context>
     <name>AboutSettingsPage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Checked automatically once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificadas automaticamente uma vez por dia.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar atualizações…</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito com</translation>
     </message>
     <message>
         <source>On-device transcription and speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição e identificação de falantes no próprio dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>AccountSettingsPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Sign-in is not available yet. Your notes stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O login ainda não está disponível. Suas notas ficam neste computador.</translation>
     </message>
 </context>
 <context>
     <name>ActionRow</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pendente</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como concluída</translation>
     </message>
     <message>
         <source>Task options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da tarefa</translation>
     </message>
     <message>
         <source>Remove task</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tarefa</translation>
     </message>
 </context>
 <context>
     <name>ActivitySpinner</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando</translation>
     </message>
 </context>
 <context>
     <name>AlertDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenuButton</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsPage</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Pick a theme. &quot;System&quot; follows your desktop&apos;s appearance and updates automatically when it changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tema. “Sistema” acompanha a aparência do seu desktop e se atualiza automaticamente quando ela muda.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language used across the app&apos;s interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de toda a interface do app.</translation>
     </message>
 </context>
 <context>
     <name>AudioAccess</name>
     <message>
         <source>The microphone could not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o microfone.</translation>
     </message>
 </context>
 <context>
     <name>BulletRow</name>
     <message>
         <source>Already a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Já é uma tarefa</translation>
     </message>
     <message>
         <source>Convert to task</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em tarefa</translation>
     </message>
 </context>
 <context>
     <name>CallPromptBanner</name>
     <message>
         <source>Call detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada detectada</translation>
     </message>
     <message>
         <source>Record and transcribe this conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar e transcrever esta conversa?</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettings</name>
     <message>
         <source>Loads when you first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega na primeira gravação</translation>
     </message>
     <message>
         <source>Downloading… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando… %1%</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Quimbly listens to your microphone and, during calls, the system audio. Manage the permissions it needs and see which transcription model runs on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly ouve seu microfone e, durante chamadas, o áudio do sistema. Gerencie as permissões necessárias e veja qual modelo de transcrição roda no dispositivo.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Needed to transcribe what you say into notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para transcrever o que você diz em notas.</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do sistema</translation>
     </message>
     <message>
         <source>Needed to record the audio of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para gravar o áudio das chamadas.</translation>
     </message>
     <message>
         <source>Transcription language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da transcrição</translation>
     </message>
     <message>
         <source>&quot;Automatic&quot; detects the language; pick one for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Automático” detecta o idioma; escolha um para mais precisão.</translation>
     </message>
     <message>
         <source>Transcription model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de transcrição</translation>
     </message>
     <message>
         <source>Runs entirely on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda inteiramente no dispositivo.</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar de novo</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>1 task across your notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa nas suas notas.</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks across your notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa nas suas notas.</numerusform>
+            <numerusform>%n tarefas nas suas notas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Insights</translation>
     </message>
     <message>
         <source>1 unread insight.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 insight não lido.</translation>
     </message>
     <message numerus="yes">
         <source>%n unread insights.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n insight não lido.</numerusform>
+            <numerusform>%n insights não lidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Microphone access blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao microfone bloqueado</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a gravação</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ContentViewModel</name>
     <message>
         <source>Couldn&apos;t save your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar suas alterações</translation>
     </message>
     <message>
         <source>Couldn&apos;t read a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler uma nota</translation>
     </message>
     <message>
         <source>Recording recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação recuperada</translation>
     </message>
     <message>
         <source>Part of the recording couldn&apos;t be processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte da gravação não pôde ser processada</translation>
     </message>
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly precisa do microfone para transcrever. Ative-o nos ajustes do seu desktop › Privacidade › Microfone.</translation>
     </message>
 </context>
 <context>
     <name>DataSettings</name>
     <message>
         <source>Empty Trash (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar lixeira (%1)</translation>
     </message>
 </context>
 <context>
     <name>DataSettingsPage</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Your notes live on this computer. Manage what Quimbly keeps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas notas ficam neste computador. Gerencie o que o Quimbly guarda.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvas neste computador.</translation>
     </message>
     <message>
         <source>In Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Na lixeira</translation>
     </message>
     <message>
         <source>Restorable until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperáveis até você esvaziá-la.</translation>
     </message>
     <message>
         <source>Erase your entire library — every note and task. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apague toda a sua biblioteca — todas as notas e tarefas. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Erase library</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar biblioteca</translation>
     </message>
     <message>
         <source>Erase your entire library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar toda a sua biblioteca?</translation>
     </message>
     <message>
         <source>This permanently deletes every note and task. It can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso exclui para sempre todas as notas e tarefas. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Erase everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo</translation>
     </message>
 </context>
 <context>
     <name>DialogueRow</name>
     <message>
         <source>Rename this speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear este falante</translation>
     </message>
 </context>
 <context>
     <name>DiarizationService</name>
     <message>
         <source>The speaker models could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os modelos de falantes (%1).</translation>
     </message>
     <message>
         <source>Telling the speakers apart failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível distinguir os falantes (%1).</translation>
     </message>
 </context>
 <context>
     <name>ExportError</name>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: the folder can&apos;t be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: não é possível gravar na pasta. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: there isn&apos;t enough space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: não há espaço suficiente no disco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the PDF of this note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o PDF desta nota.</translation>
     </message>
     <message>
         <source>No e-mail application is set up to open the draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum app de e-mail está configurado para abrir o rascunho.</translation>
     </message>
     <message>
         <source>This note is too long for an e-mail draft. Download it as Markdown or PDF and attach the file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota é longa demais para um rascunho de e-mail. Baixe-a em Markdown ou PDF e anexe o arquivo.</translation>
     </message>
 </context>
 <context>
     <name>FinalPass</name>
     <message>
         <source>The recording could not be transcribed in full (%1). The note keeps the live caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível transcrever a gravação inteira (%1). A nota mantém a legenda ao vivo.</translation>
     </message>
     <message>
         <source>%1 The dialogue names no speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O diálogo não nomeia nenhum falante.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Quimbly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quimbly</translation>
     </message>
     <message>
         <source>About Quimbly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quimbly</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar atualizações…</translation>
     </message>
     <message>
         <source>Quit Quimbly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Quimbly</translation>
     </message>
     <message>
         <source>A new version of Quimbly is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma nova versão do Quimbly</translation>
     </message>
     <message>
         <source>Quimbly %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly %1 está disponível.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo atualizado!</translation>
     </message>
     <message>
         <source>Quimbly is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly já está na versão mais recente.</translation>
     </message>
     <message>
         <source>Update Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de atualização!</translation>
     </message>
     <message>
         <source>Quimbly turns speech into organised notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly transforma fala em notas organizadas.</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneCapture</name>
     <message>
         <source>No microphone is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone disponível.</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadModel</name>
     <message>
         <source>Checking the speech model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o modelo de voz…</translation>
     </message>
     <message>
         <source>Downloading the speech model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o modelo de voz…</translation>
     </message>
     <message>
         <source>Quimbly downloads its speech model (%1) once and keeps it on this computer. Recording starts as soon as it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quimbly baixa seu modelo de voz (%1) uma única vez e o mantém neste computador. A gravação começa assim que ele estiver pronto.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloader</name>
     <message>
         <source>A download of the speech model is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de voz já está sendo baixado.</translation>
     </message>
     <message>
         <source>The folder for speech models could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta dos modelos de voz: %1</translation>
     </message>
     <message>
         <source>Not enough free disk space to download the speech model: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço em disco insuficiente para baixar o modelo de voz: são necessários %1 MB, há %2 MB livres.</translation>
     </message>
     <message>
         <source>The speech model could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o modelo de voz: %1</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download foi interrompido.</translation>
     </message>
     <message>
         <source>The download of the speech model was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do modelo de voz foi cancelado.</translation>
     </message>
     <message>
         <source>The download of the speech model could not be resumed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível retomar o download do modelo de voz. Tente de novo.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded: the model host stopped answering. Try again to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o modelo de voz: o servidor parou de responder. Tente de novo para retomar.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded: %1. Try again to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o modelo de voz: %1. Tente de novo para retomar.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o modelo de voz: %1</translation>
     </message>
     <message>
         <source>The download of the speech model ended early. Try again to resume it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do modelo de voz terminou antes da hora. Tente de novo para retomá-lo.</translation>
     </message>
     <message>
         <source>The downloaded speech model does not match its published checksum and was removed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de voz baixado não confere com a soma de verificação publicada e foi removido. Tente de novo.</translation>
     </message>
     <message>
         <source>The speech model could not be moved into place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar o modelo de voz no lugar: %1</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova nota</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem conteúdo</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falante %1</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Falante</translation>
     </message>
 </context>
 <context>
     <name>NoteChatView</name>
     <message>
         <source>Ask AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar à IA</translation>
     </message>
     <message>
         <source>Clear chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar conversa</translation>
     </message>
     <message>
         <source>Add an AI key in Settings › AI to chat about this note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma chave de IA em Ajustes › IA para conversar sobre esta nota.</translation>
     </message>
     <message>
         <source>Ask anything about this note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte qualquer coisa sobre esta nota…</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>NoteDetailView</name>
     <message>
         <source>This note is in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota está na lixeira</translation>
     </message>
     <message>
         <source>Trash options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da lixeira</translation>
     </message>
     <message>
         <source>Delete permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir para sempre</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>AI actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações de IA</translation>
     </message>
     <message>
         <source>Summarize or generate tasks with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir ou gerar tarefas com IA</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Generate tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar tarefas</translation>
     </message>
     <message>
         <source>Find calendar events</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar eventos</translation>
     </message>
     <message>
         <source>Note options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da nota</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Draft email</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho de e-mail</translation>
     </message>
     <message>
         <source>Copy for Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para o Slack</translation>
     </message>
     <message>
         <source>Copy for Notion</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para o Notion</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a lixeira</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando…</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões</translation>
     </message>
     <message>
         <source>Looking for dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando datas…</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à agenda</translation>
     </message>
     <message>
         <source>Add reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar lembrete</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaques</translation>
     </message>
     <message>
         <source>Tap + to turn into a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em + para virar uma tarefa</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>Copy prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar prompt</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversa</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar transcrição</translation>
     </message>
     <message>
         <source>Move this note to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover esta nota para a lixeira?</translation>
     </message>
     <message>
         <source>You can restore it later from Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode restaurá-la depois pela lixeira.</translation>
     </message>
     <message>
         <source>Delete this note permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta nota para sempre?</translation>
     </message>
     <message>
         <source>This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Remove this task?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover esta tarefa?</translation>
     </message>
     <message>
         <source>This task will be removed from the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tarefa será removida da nota.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Markdown</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
 </context>
 <context>
     <name>NoteDetailViewModel</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 concluídas</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem data</translation>
     </message>
     <message>
         <source>No calendar items found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item de agenda encontrado.</translation>
     </message>
     <message>
         <source>Calendar isn&apos;t available on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A agenda ainda não está disponível neste sistema.</translation>
     </message>
     <message>
         <source>Reminders aren&apos;t available on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os lembretes ainda não estão disponíveis neste sistema.</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Falante</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falante %1</translation>
     </message>
     <message>
         <source>Copied for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para o %1</translation>
     </message>
     <message>
         <source>Exports and sharing aren&apos;t available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar e compartilhar ainda não estão disponíveis.</translation>
     </message>
     <message>
         <source>Add an AI key in Settings › AI to use this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma chave de IA em Ajustes › IA para usar isto.</translation>
     </message>
     <message numerus="yes">
         <source>%n actions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa</numerusform>
+            <numerusform>%n tarefas</numerusform>
         </translation>
     </message>
 </context>
@@ -1016,583 +1016,583 @@
     <name>NotesSidebar</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Insights</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a lixeira</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Delete permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir para sempre</translation>
     </message>
     <message>
         <source>Move this note to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover esta nota para a lixeira?</translation>
     </message>
     <message>
         <source>You can restore it later from Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode restaurá-la depois pela lixeira.</translation>
     </message>
     <message>
         <source>Delete this note permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta nota para sempre?</translation>
     </message>
     <message>
         <source>This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desfazer.</translation>
     </message>
 </context>
 <context>
     <name>NotesSidebarModel</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A lixeira está vazia</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota ainda</translation>
     </message>
     <message>
         <source>Try a different search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente outra busca.</translation>
     </message>
     <message>
         <source>Deleted notes show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notas excluídas aparecem aqui.</translation>
     </message>
     <message>
         <source>Tap Listen to create your first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em Ouvir para criar a primeira.</translation>
     </message>
 </context>
 <context>
     <name>OpenInAppButton</name>
     <message>
         <source>Open prompt in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o prompt no %1</translation>
     </message>
     <message>
         <source>Copy prompt and open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o prompt e abrir no %1</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderView</name>
     <message>
         <source>Select a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma nota</translation>
     </message>
     <message>
         <source>Start growing your brain</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a expandir seu cérebro</translation>
     </message>
     <message>
         <source>Choose a note from the sidebar to see its highlights and tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma nota na barra lateral para ver os destaques e as tarefas.</translation>
     </message>
     <message>
         <source>Tap Listen, say whatever you want, and Quimbly turns it into a note. When a call starts, it lets you know so you can record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em Ouvir, fale o que quiser e o Quimbly transforma em nota. Quando uma chamada começa, ele avisa para você poder gravá-la.</translation>
     </message>
     <message>
         <source>Start listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
 </context>
 <context>
     <name>ProcessingOverlay</name>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando…</translation>
     </message>
     <message>
         <source>Transcribing and identifying who spoke. This takes a moment for longer calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrevendo e identificando quem falou. Em chamadas longas, isso leva um momento.</translation>
     </message>
 </context>
 <context>
     <name>ProviderKeyRow</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>%1 API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API do %1</translation>
     </message>
     <message>
         <source>Remove key</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover chave</translation>
     </message>
     <message>
         <source>Get a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter uma chave</translation>
     </message>
 </context>
 <context>
     <name>PulseConnection</name>
     <message>
         <source>The sound server&apos;s event loop could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o loop de eventos do servidor de som.</translation>
     </message>
     <message>
         <source>Could not create a sound server connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor de som.</translation>
     </message>
     <message>
         <source>The sound server did not answer in time (%1 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de som não respondeu a tempo (%1 s).</translation>
     </message>
 </context>
 <context>
     <name>PulseRecordingStream</name>
     <message>
         <source>The audio source was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte de áudio foi removida.</translation>
     </message>
 </context>
 <context>
     <name>QuimblyApp</name>
     <message>
         <source>Couldn&apos;t initialize the notes store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível inicializar o armazenamento de notas: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingControl</name>
     <message>
         <source>Start listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir</translation>
     </message>
     <message>
         <source>Stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e salvar</translation>
     </message>
 </context>
 <context>
     <name>RecordingOverlay</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o modelo…</translation>
     </message>
     <message>
         <source>Getting the transcription engine ready. This only takes a moment the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o mecanismo de transcrição. Só leva um momento na primeira vez.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar gravação</translation>
     </message>
     <message>
         <source>Stop &amp; Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e salvar</translation>
     </message>
     <message>
         <source>Stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e salvar</translation>
     </message>
 </context>
 <context>
     <name>RecordingOverlayModel</name>
     <message>
         <source>Recording call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando chamada</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo</translation>
     </message>
     <message>
         <source>Call audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio da chamada</translation>
     </message>
     <message>
         <source>Listening for speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando fala…</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando %1</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>%1% transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% transcrito</translation>
     </message>
 </context>
 <context>
     <name>RecordingSpool</name>
     <message>
         <source>The recording can&apos;t be saved to disk as it runs (%1). It goes on in memory: stop it before you quit, or it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação não pode ser salva no disco durante a captura (%1). Ela continua na memória: pare-a antes de sair, ou ela será perdida.</translation>
     </message>
 </context>
 <context>
     <name>RecordingViewModel</name>
     <message>
         <source>Recovered a recording from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de %1 recuperada</translation>
     </message>
     <message>
         <source>A recording left from an earlier session can&apos;t be read. Its files are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma gravação de uma sessão anterior não pode ser lida. Os arquivos ficam em %1.</translation>
     </message>
     <message>
         <source>A recording from %1 couldn&apos;t be recovered. Its audio is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível recuperar uma gravação de %1. O áudio fica em %2.</translation>
     </message>
 </context>
 <context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>AI Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de IA</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Close settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar ajustes</translation>
     </message>
 </context>
 <context>
     <name>SoundOptionRow</name>
     <message>
         <source>Preview %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir %1</translation>
     </message>
 </context>
 <context>
     <name>SoundSettings</name>
     <message>
         <source>Glass tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque de vidro</translation>
     </message>
     <message>
         <source>Soft pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop suave</translation>
     </message>
     <message>
         <source>Tink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tink</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Purr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronronar</translation>
     </message>
     <message>
         <source>Sonar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonar</translation>
     </message>
     <message>
         <source>A bright high tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque agudo e brilhante</translation>
     </message>
     <message>
         <source>A small rounded low pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pop pequeno, redondo e grave</translation>
     </message>
     <message>
         <source>A light metallic tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque metálico leve</translation>
     </message>
     <message>
         <source>A clean single ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ping único e limpo</translation>
     </message>
     <message>
         <source>A soft low purr</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ronronar suave e grave</translation>
     </message>
     <message>
         <source>A deep submarine ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ping grave de submarino</translation>
     </message>
 </context>
 <context>
     <name>SoundSettingsPage</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Play a short sound the moment a note lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca um som curto assim que uma nota chega à sua biblioteca.</translation>
     </message>
     <message>
         <source>Play a sound when saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar som ao salvar</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>SpeechModelManager</name>
     <message>
         <source>The speech model could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o modelo de voz.</translation>
     </message>
 </context>
 <context>
     <name>SpeechModelValidator</name>
     <message>
         <source>The speech model file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo do modelo de voz.</translation>
     </message>
     <message>
         <source>The speech model file is damaged or incomplete (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do modelo de voz está danificado ou incompleto (%1).</translation>
     </message>
     <message>
         <source>The file is not a speech model in the expected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um modelo de voz no formato esperado.</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished"></translation>
+        <translation>cabeçalho</translation>
     </message>
     <message>
         <source>header values out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>valores de cabeçalho fora do intervalo</translation>
     </message>
     <message>
         <source>The speech model uses a weight format this app cannot run (type %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de voz usa um formato de pesos que este app não consegue executar (tipo %1).</translation>
     </message>
     <message>
         <source>This speech model has a shape this app cannot run (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modelo de voz tem um formato que este app não consegue executar (%1).</translation>
     </message>
     <message>
         <source>a vocabulary of %1 tokens; at least %2 are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>um vocabulário de %1 tokens; são necessários pelo menos %2</translation>
     </message>
     <message>
         <source>a text context of %1 tokens; at least %2 are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>um contexto de texto de %1 tokens; são necessários pelo menos %2</translation>
     </message>
     <message>
         <source>quantised rows of %1 values that do not fill blocks of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas quantizadas de %1 valores que não preenchem blocos de %2</translation>
     </message>
     <message>
         <source>mel filters</source>
-        <translation type="unfinished"></translation>
+        <translation>filtros mel</translation>
     </message>
     <message>
         <source>vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>vocabulário</translation>
     </message>
     <message>
         <source>vocabulary without a space token</source>
-        <translation type="unfinished"></translation>
+        <translation>vocabulário sem token de espaço</translation>
     </message>
     <message>
         <source>a multilingual vocabulary of %1 tokens with more languages than are known</source>
-        <translation type="unfinished"></translation>
+        <translation>um vocabulário multilíngue de %1 tokens com mais idiomas do que os conhecidos</translation>
     </message>
     <message>
         <source>tensor record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro de tensor</translation>
     </message>
     <message>
         <source>unexpected tensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tensor inesperado %1</translation>
     </message>
     <message>
         <source>tensor %1 has the wrong shape or type</source>
-        <translation type="unfinished"></translation>
+        <translation>o tensor %1 tem formato ou tipo errado</translation>
     </message>
     <message>
         <source>tensor %1 is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>o tensor %1 está truncado</translation>
     </message>
     <message>
         <source>%1 of %2 tensors present</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 tensores presentes</translation>
     </message>
     <message>
         <source>The speech model file was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do modelo de voz não foi encontrado: %1</translation>
     </message>
     <message>
         <source>The speech model file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo do modelo de voz: %1</translation>
     </message>
     <message>
         <source>The speech model file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do modelo de voz está vazio: %1</translation>
     </message>
     <message>
         <source>The speech model file has the wrong size (%1 bytes, expected %2). Download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do modelo de voz tem o tamanho errado (%1 bytes, esperado %2). Baixe-o de novo.</translation>
     </message>
     <message>
         <source>The speech model file does not match its published checksum. Download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do modelo de voz não confere com a soma de verificação publicada. Baixe-o de novo.</translation>
     </message>
 </context>
 <context>
     <name>SpeechTranscriber</name>
     <message>
         <source>Permission to record the system audio is required to capture the call audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso permissão para gravar o áudio do sistema e capturar o áudio da chamada.</translation>
     </message>
     <message>
         <source>The call audio stopped (%1). What was recorded until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio da chamada parou (%1). O que foi gravado até então é mantido.</translation>
     </message>
     <message>
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reler a gravação do disco (%1). Ela é mantida e será transcrita na próxima inicialização.</translation>
     </message>
 </context>
 <context>
     <name>StoreError</name>
     <message>
         <source>Your changes couldn&apos;t be saved (%1). They are kept and saved with the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar suas alterações (%1). Elas são mantidas e salvas com a próxima alteração.</translation>
     </message>
     <message>
         <source>The transcript of “%1” couldn&apos;t be read (%2). It stays in the library as stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a transcrição de “%1” (%2). Ela continua na biblioteca como está.</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioRecorder</name>
     <message>
         <source>No output device available to capture system audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma saída de áudio disponível para capturar o áudio do sistema.</translation>
     </message>
 </context>
 <context>
     <name>ToolbarSearchField</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar busca</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar barra lateral</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionLanguage</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir</translation>
     </message>
     <message>
         <source>Open Quimbly</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Quimbly</translation>
     </message>
     <message>
         <source>Quit Quimbly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Quimbly</translation>
     </message>
     <message>
         <source>1 pending task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa pendente</translation>
     </message>
     <message numerus="yes">
         <source>%n pending tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa pendente</numerusform>
+            <numerusform>%n tarefas pendentes</numerusform>
         </translation>
     </message>
 </context>
@@ -1600,37 +1600,37 @@
     <name>UpdateController</name>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível buscar atualizações: %1</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o feed de atualizações: %1</translation>
     </message>
 </context>
 <context>
     <name>WaveformView</name>
     <message>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de entrada</translation>
     </message>
 </context>
 <context>
     <name>WhisperEngine</name>
     <message>
         <source>Loading the speech model was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O carregamento do modelo de voz foi cancelado.</translation>
     </message>
     <message>
         <source>The speech model could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o modelo de voz: %1</translation>
     </message>
     <message>
         <source>Speech recognition was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecimento de voz foi cancelado.</translation>
     </message>
     <message>
         <source>Speech recognition failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecimento de voz falhou (erro %1).</translation>
     </message>
 </context>
 </TS>
