@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
-        <translation>文字起こしにはマイクが必要です。デスクトップの設定 › プライバシー › マイク で有効にしてください。</translation>
+        <translation>Quimbly で文字起こしするにはマイクが必要です。デスクトップの設定 › プライバシー › マイク で有効にしてください。</translation>
     </message>
 </context>
 <context>
