@@ -1,19 +1,22 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
 // notes in several day sections, a search with no matches, the note detail (a short note, a conversation of three
-// speakers, a note with tasks whose chat is answering) and every settings page. The PNGs land in the build tree's
-// screenshots/.
+// speakers, a note with tasks whose chat is answering), every settings page, and a note and the appearance page in
+// German and Japanese. The PNGs land in the build tree's screenshots/.
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 #include "AIPreferences.h"
+#include "AppLanguage.h"
 #include "AppServices.h"
 #include "ContentViewModel.h"
+#include "InterfaceTranslator.h"
 #include "NoteChatViewModel.h"
 #include "PrivateSecretService.h"
 #include "ProviderTestSupport.h"
@@ -202,6 +205,75 @@ private Q_SLOTS:
 
         const auto image = window->grabWindow();
         const auto path = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/settings-%1-%2.png").arg(section, appearance);
+        QVERIFY(image.save(path));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        qInfo("wrote %s", qPrintable(path));
+    }
+
+    // Languages whose texts run longest (German) or need other glyphs (Japanese): the window with a note of three
+    // speakers and tasks, and the settings page where the language is chosen.
+    void localized_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<bool>("settings");
+        for (const auto *language : { "german", "japanese" })
+            for (const auto *appearance : { "dark", "light" })
+                for (const bool settings : { false, true })
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1 %2 %3")
+                            .arg(language, appearance, settings ? QStringLiteral("settings") : QStringLiteral("note"))))
+                        << QString::fromLatin1(language) << QString::fromLatin1(appearance) << settings;
+    }
+    void localized()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, appearance);
+        QFETCH(bool, settings);
+        StyleGuide::instance()->setAppearanceModeRaw(appearance);
+        QSettings().setValue(QLatin1String(AppLanguages::settingsKey), language);
+        const auto backToEnglish = qScopeGuard([] {
+            QSettings().remove(QLatin1String(AppLanguages::settingsKey));
+            InterfaceTranslator::apply(AppLanguage::english);
+        });
+        TestLibrary testLibrary;
+        testLibrary.load(QStringLiteral("detail"));
+
+        QQmlApplicationEngine engine;
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
+            for (const auto &error : errors)
+                warnings << error.toString();
+        });
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quimbly/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        window->resize(1100, settings ? 720 : 1300);
+        auto *content = window->findChild<QQuickItem *>(QStringLiteral("contentView"));
+        QVERIFY(content);
+        auto *viewModel = content->findChild<ContentViewModel *>();
+        QVERIFY(viewModel);
+        viewModel->setSelectionText(testLibrary.selectionOf(QStringLiteral("Release sync")));
+        if (settings) {
+            viewModel->setShowSettings(true);
+            auto *overlay = window->findChild<QQuickItem *>(QStringLiteral("settingsOverlay"));
+            QVERIFY(overlay);
+            QTRY_VERIFY(overlay->isVisible());
+            QVERIFY(overlay->setProperty("selection", QStringLiteral("appearance")));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(600);
+        // The window is in the chosen language from its first frame.
+        auto *insights = window->findChild<QQuickItem *>(QStringLiteral("insightsRow"));
+        QVERIFY(insights);
+        QVERIFY(insights->property("title").toString() != QLatin1String("Insights"));
+
+        const auto image = window->grabWindow();
+        const auto path
+            = QStringLiteral(QUIMBLY_SCREENSHOT_DIR "/%1-%2-%3.png")
+                  .arg(language, settings ? QStringLiteral("settings-appearance") : QStringLiteral("note"), appearance);
         QVERIFY(image.save(path));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         qInfo("wrote %s", qPrintable(path));
