@@ -20,7 +20,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: banner.shown ? 12 : -height
         Behavior on y { NumberAnimation { duration: StyleGuide.smoothDuration; easing.type: Easing.OutCubic } }
-        width: Math.min(Math.max(row.implicitWidth + 36, 520), banner.width - 32)
+        // As wide as its texts need (longer in some languages), within the window; in a narrow window the question
+        // wraps rather than being cut.
+        width: Math.min(Math.max(40 + texts.naturalWidth + recordButton.width + dismissButton.width + 3 * row.spacing
+                                 + 36, 520), banner.width - 32)
         height: row.implicitHeight + 24
         radius: 16
         color: StyleGuide.surfaceElevated
@@ -59,10 +62,12 @@ Item {
             }
             Column {
                 id: texts
+                readonly property real naturalWidth: Math.ceil(Math.max(title.implicitWidth, question.implicitWidth))
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 width: row.width - 40 - recordButton.width - dismissButton.width - 3 * row.spacing
                 Text {
+                    id: title
                     width: parent.width
                     elide: Text.ElideRight
                     text: qsTr("Call detected")
@@ -70,7 +75,10 @@ Item {
                     color: StyleGuide.textPrimary
                 }
                 Text {
+                    id: question
                     width: parent.width
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     text: qsTr("Record and transcribe this conversation?")
                     font: StyleGuide.callout

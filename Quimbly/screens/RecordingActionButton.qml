@@ -25,19 +25,25 @@ Button {
     Behavior on scale { NumberAnimation { duration: StyleGuide.quickDuration; easing.type: Easing.OutCubic } }
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        // The title's natural width, not its elided one: the button's width may depend on this.
+        implicitWidth: icon.width + row.spacing + label.implicitWidth
         implicitHeight: row.implicitHeight
         Row {
             id: row
             anchors.centerIn: parent
             spacing: 8
             SymbolIcon {
+                id: icon
                 name: button.systemImage
                 tint: button.ink
                 size: 15
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                id: label
+                // Elided rather than cut when a translation is longer than the button can grow.
+                width: Math.min(implicitWidth, button.availableWidth - icon.width - row.spacing)
+                elide: Text.ElideRight
                 text: button.title
                 font: button.font
                 color: button.ink

@@ -279,11 +279,14 @@ Item {
                 }
 
                 Row {
+                    // 150 each, or wider when a title needs it (some languages run long); Stop & Save may take the
+                    // room Cancel leaves in the card.
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
                     RecordingActionButton {
+                        id: cancelButton
                         objectName: "cancelRecording"
-                        width: 150
+                        width: Math.min(Math.max(150, implicitWidth), (recordingColumn.width - parent.spacing) / 2)
                         title: qsTr("Cancel")
                         systemImage: "xmark"
                         kind: "neutral"
@@ -292,8 +295,9 @@ Item {
                         onClicked: overlay.requestCancel()
                     }
                     RecordingActionButton {
+                        id: stopButton
                         objectName: "stopAndSave"
-                        width: 150
+                        width: Math.min(Math.max(150, implicitWidth), recordingColumn.width - parent.spacing - cancelButton.width)
                         title: qsTr("Stop & Save")
                         systemImage: "stop.fill"
                         kind: "prominent"
