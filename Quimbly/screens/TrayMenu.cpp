@@ -2,6 +2,7 @@
 
 #include "ActionItem.h"
 #include "AppMenuActions.h"
+#include "LanguageChangeWatcher.h"
 #include "ModelContext.h"
 
 #include <QApplication>
@@ -17,13 +18,15 @@ TrayMenu::TrayMenu(ModelContext *store, OpenApp openApp, QObject *parent)
     , m_menu(std::make_unique<QMenu>())
     , m_tray(new QSystemTrayIcon(this))
 {
-    m_menu->addAction(tr("Start Listening"), this, &TrayMenu::startListening);
-    m_menu->addAction(tr("Open Quimbly"), this, &TrayMenu::openApp);
+    m_startListening = m_menu->addAction(QString(), this, &TrayMenu::startListening);
+    m_open = m_menu->addAction(QString(), this, &TrayMenu::openApp);
     m_pendingSeparator = m_menu->addSeparator();
     m_pending = m_menu->addAction(QString());
     m_pending->setEnabled(false);
     m_menu->addSeparator();
-    m_menu->addAction(tr("Quit Quimbly"), qApp, &QCoreApplication::quit);
+    m_quit = m_menu->addAction(QString(), qApp, &QCoreApplication::quit);
+    retranslate();
+    connect(new LanguageChangeWatcher(this), &LanguageChangeWatcher::languageChanged, this, &TrayMenu::retranslate);
 
     const QString glyph = QStringLiteral(":/qt/qml/Quimbly/icons/QuimblyGlyph.svg");
     m_tray->setIcon(QFile::exists(glyph) ? QIcon(glyph) : QIcon::fromTheme(QStringLiteral("audio-input-microphone")));
@@ -77,6 +80,14 @@ void TrayMenu::openApp()
 {
     if (m_openApp)
         m_openApp();
+}
+
+void TrayMenu::retranslate()
+{
+    m_startListening->setText(tr("Start Listening"));
+    m_open->setText(tr("Open Quimbly"));
+    m_quit->setText(tr("Quit Quimbly"));
+    m_pending->setText(pendingText(m_pendingCount));
 }
 
 void TrayMenu::refreshPending()

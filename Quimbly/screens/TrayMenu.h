@@ -42,11 +42,16 @@ Q_SIGNALS:
 
 private:
     void refreshPending();
+    /** The item texts in the interface language, again after it changes. */
+    void retranslate();
 
     QPointer<ModelContext> m_store;
     OpenApp m_openApp;
     std::unique_ptr<QMenu> m_menu; // a widget: it has no QObject parent
     QSystemTrayIcon *m_tray;
+    QAction *m_startListening;
+    QAction *m_open;
+    QAction *m_quit;
     QAction *m_pendingSeparator;
     QAction *m_pending;
     int m_pendingCount = -1;

@@ -1,13 +1,16 @@
 #include "TrayMenu.h"
 
 #include "ActionItem.h"
+#include "AppLanguage.h"
 #include "AppMenuActions.h"
+#include "InterfaceTranslator.h"
 #include "LibraryOperations.h"
 #include "ModelContext.h"
 #include "Note.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +95,26 @@ private Q_SLOTS:
         QVERIFY(store->save());
         QCOMPARE(tray.pendingCount(), 0);
         QCOMPARE(shown(*tray.menu()), bare);
+    }
+
+    void menuFollowsTheInterfaceLanguage()
+    {
+        auto store = ModelContext::openInMemory();
+        QVERIFY(store);
+        auto *note = new Note;
+        note->addAction(new ActionItem(QStringLiteral("Send the report")));
+        note->addAction(new ActionItem(QStringLiteral("Book the venue")));
+        QVERIFY(store->insert(note));
+        QVERIFY(store->save());
+        TrayMenu tray(store.get(), {});
+        const auto backToEnglish = qScopeGuard([] { InterfaceTranslator::apply(AppLanguage::english); });
+
+        QVERIFY(InterfaceTranslator::apply(AppLanguage::german));
+        QCOMPARE(shown(*tray.menu()),
+            (QStringList { "Zuhören starten", "Quimbly öffnen", "—", "2 offene Aufgaben", "—", "Quimbly beenden" }));
+        QVERIFY(InterfaceTranslator::apply(AppLanguage::english));
+        QCOMPARE(shown(*tray.menu()),
+            (QStringList { "Start Listening", "Open Quimbly", "—", "2 pending tasks", "—", "Quit Quimbly" }));
     }
 
     void countsOnlyExactlyDone_data()
