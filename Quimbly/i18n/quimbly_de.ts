@@ -879,7 +879,7 @@
     </message>
     <message>
         <source>Add reminder</source>
-        <translation>Erinnerung</translation>
+        <translation>Erinnerung anlegen</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -46,13 +46,16 @@ bool InterfaceTranslator::applyPreferred(const QStringList &languages)
     if (after == before)
         return false;
 
-    if (auto *old = installed().data()) {
-        QCoreApplication::removeTranslator(old);
-        delete old;
-    }
+    // The new texts go in before the old ones leave, so nothing re-reads its texts in between in English.
+    QPointer<QTranslator> old = installed();
+    installed() = nullptr;
     if (loaded) {
         QCoreApplication::installTranslator(next.get());
         installed() = next.release();
+    }
+    if (old) {
+        QCoreApplication::removeTranslator(old);
+        delete old.data();
     }
     qCDebug(lcScreens) << "Interface texts:" << (after.isEmpty() ? QStringLiteral("English") : after);
     return true;
