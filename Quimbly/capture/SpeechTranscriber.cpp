@@ -8,6 +8,7 @@
 #include "FinalPass.h"
 #include "RecordingSpool.h"
 #include "SpeechModelManager.h"
+#include "SpeechModelValidator.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
 #include "TranscriptionLanguage.h"
@@ -221,6 +222,101 @@ QCoro::Task<> SpeechTranscriber::loadModel()
     Q_EMIT modelLoadFinished();
 }
 
+QCoro::Task<QString> SpeechTranscriber::useModelFile(const QString &path)
+{
+    QPointer<SpeechTranscriber> self(this);
+    if (!path.isEmpty()) {
+        // The file is checked before anything is replaced: the loader must never see a file that would abort it.
+        QFuture<QString> checking
+            = EngineThread::run([path] { return SpeechModelValidator::validate(path, std::nullopt); });
+        const QString error = co_await checking;
+        if (!self)
+            co_return error;
+        if (!error.isEmpty()) {
+            qCWarning(lcCapture) << "A chosen speech model file was refused:" << error;
+            co_return error;
+        }
+    }
+    if (recordingBusy()) {
+        m_pendingModelFile = path;
+        Q_EMIT pendingModelFileChanged();
+        co_return {};
+    }
+    if (m_pendingModelFile) {
+        m_pendingModelFile.reset();
+        Q_EMIT pendingModelFileChanged();
+    }
+    QCoro::Task<QString> switching = switchModelFile(path);
+    co_return co_await switching;
+}
+
+void SpeechTranscriber::applyPendingModelFile()
+{
+    if (!m_pendingModelFile || recordingBusy())
+        return;
+    const QString path = *m_pendingModelFile;
+    m_pendingModelFile.reset();
+    Q_EMIT pendingModelFileChanged();
+    switchModelFile(path);
+}
+
+QCoro::Task<QString> SpeechTranscriber::switchModelFile(QString path)
+{
+    QPointer<SpeechTranscriber> self(this);
+    while (m_loading) {
+        // A load under way (the first one, perhaps a long download) gives way to the file the user chose.
+        m_models->cancel();
+        co_await qCoro(this, &SpeechTranscriber::modelLoadFinished);
+        if (!self)
+            co_return {};
+    }
+    m_loading = true;
+    setModelState(ModelLoadState::loading());
+    QCoro::Task<SpeechEngineLoad> loading = m_models->loadInstead(path);
+    const SpeechEngineLoad loaded = co_await loading;
+    if (!self)
+        co_return loaded.error;
+    m_loading = false;
+    QString error;
+    if (loaded.engine) {
+        m_engine = loaded.engine;
+        setModelState(ModelLoadState::ready());
+        SpeechModelManager::storeModelPath(path);
+    } else {
+        error = loaded.error.isEmpty()
+            ? QCoreApplication::translate("SpeechTranscriber", "The speech model could not be loaded.")
+            : loaded.error;
+        // The model loaded before stays in use; without one, the failure is the model's state.
+        setModelState(m_engine ? ModelLoadState::ready() : ModelLoadState::failed(error));
+    }
+    Q_EMIT modelLoadFinished();
+    Q_EMIT modelFileSwitched(path, error);
+    co_return error;
+}
+
+QCoro::Task<QString> SpeechTranscriber::useStoredModelFile()
+{
+    QPointer<SpeechTranscriber> self(this);
+    const QString stored = SpeechModelManager::storedModelPath();
+    if (stored.isEmpty() || !SpeechModelManager::defaultCustomModelPath().isEmpty())
+        co_return {};
+    QFuture<QString> checking
+        = EngineThread::run([stored] { return SpeechModelValidator::validate(stored, std::nullopt); });
+    const QString error = co_await checking;
+    if (!self)
+        co_return {};
+    if (error.isEmpty()) {
+        m_models->setCustomModelPath(stored);
+        co_return {};
+    }
+    // Forgotten, so the user hears of it once; choosing the file again brings it back.
+    qCWarning(lcCapture) << "The remembered speech model file cannot be used:" << error;
+    SpeechModelManager::storeModelPath({});
+    co_return QCoreApplication::translate(
+        "SpeechTranscriber", "The speech model you chose can't be used any more, so Quimbly uses its default model. %1")
+        .arg(error);
+}
+
 // Starting -------------------------------------------------------------------------------------------------------
 
 QCoro::Task<> SpeechTranscriber::startRecording(RecordingSource source)
@@ -230,12 +326,21 @@ QCoro::Task<> SpeechTranscriber::startRecording(RecordingSource source)
     QPointer<SpeechTranscriber> self(this);
     m_starting = true;
     setSource(source);
+    // A model switch under way finishes first, so that the recording and its final pass use one model.
+    if (m_loading && m_engine) {
+        co_await qCoro(this, &SpeechTranscriber::modelLoadFinished);
+        if (!self)
+            co_return;
+    }
     if (source == RecordingSource::microphone)
         co_await startMicrophone();
     else
         co_await startSystemAudio();
-    if (self)
-        m_starting = false;
+    if (!self)
+        co_return;
+    m_starting = false;
+    if (!m_isRecording)
+        applyPendingModelFile();
 }
 
 QCoro::Task<> SpeechTranscriber::startMicrophone()
@@ -494,6 +599,7 @@ void SpeechTranscriber::releaseCapture()
 QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
 {
     QPointer<SpeechTranscriber> self(this);
+    m_finishing = true;
     co_await stopCapture();
     if (!self)
         co_return {};
@@ -504,6 +610,8 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
         m_spoolUnreadable = false;
         m_spool.reset(); // its files stay until the session has saved the note
         releaseCapture();
+        m_finishing = false;
+        applyPendingModelFile();
     }
     co_return result;
 }
@@ -511,11 +619,14 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
 QCoro::Task<QString> SpeechTranscriber::stopRecording()
 {
     QPointer<SpeechTranscriber> self(this);
+    m_finishing = true;
     co_await stopCapture();
     if (!self)
         co_return {};
     discardSpool(); // a cancelled recording is not to come back after a crash
     releaseCapture();
+    m_finishing = false;
+    applyPendingModelFile();
     co_return m_liveText;
 }
 
