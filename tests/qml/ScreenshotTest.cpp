@@ -1,26 +1,32 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
 // notes in several day sections, a search with no matches, the note detail (a short note, a conversation of three
-// speakers, a note with tasks whose chat is answering) and every settings page. The PNGs land in the build tree's
-// screenshots/.
+// speakers, a note with tasks whose chat is answering) and every settings page, the capture page also with a model
+// file of the user's own and with a refused one. The PNGs land in the build tree's screenshots/.
 #include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AIPreferences.h"
 #include "AppServices.h"
+#include "CaptureSettingsModel.h"
 #include "ContentViewModel.h"
 #include "NoteChatViewModel.h"
 #include "PrivateSecretService.h"
 #include "ProviderTestSupport.h"
+#include "SpeechModelManager.h"
+#include "SpeechTranscriber.h"
 #include "StyleGuide.h"
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
 #include "TestLibrary.h"
+#include "WhisperTestModel.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -154,8 +160,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("section");
         for (const auto *appearance : { "dark", "light" })
-            for (const auto *section :
-                { "account", "appearance", "capture", "ai", "ai-with-keys", "sound", "data", "about" })
+            for (const auto *section : { "account", "appearance", "capture", "capture-with-model",
+                     "capture-refused-model", "ai", "ai-with-keys", "sound", "data", "about" })
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(appearance, section)))
                     << QString::fromLatin1(appearance) << QString::fromLatin1(section);
     }
@@ -196,8 +202,31 @@ private Q_SLOTS:
         auto *overlay = window->findChild<QQuickItem *>(QStringLiteral("settingsOverlay"));
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isVisible());
-        QVERIFY(overlay->setProperty("selection", withKeys ? QStringLiteral("ai") : section));
+        const bool withModel = section.startsWith(QLatin1String("capture-"));
+        const QString page = withKeys ? QStringLiteral("ai") : withModel ? QStringLiteral("capture") : section;
+        QVERIFY(overlay->setProperty("selection", page));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A model file of the user's own in use; then, refused, a file that is no model.
+        QTemporaryDir modelDir;
+        const auto forgetModel = qScopeGuard([] { SpeechModelManager::storeModelPath({}); });
+        if (withModel) {
+            const QString model = modelDir.filePath(QStringLiteral("whisper-tiny-meetings.bin"));
+            QCOMPARE(WhisperTestModel::write(model, WhisperTestModel::tiny()), QString());
+            auto *speech = qobject_cast<SpeechTranscriber *>(viewModel->transcriber());
+            QVERIFY(speech);
+            QCOMPARE(QCoro::waitFor(speech->useModelFile(model)), QString());
+            if (section == QLatin1String("capture-refused-model")) {
+                auto *capture = overlay->findChild<CaptureSettingsModel *>(QStringLiteral("captureSettingsModel"));
+                QVERIFY(capture);
+                const QString notes = modelDir.filePath(QStringLiteral("agenda.txt"));
+                QFile file(notes);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("Agenda for Monday");
+                file.close();
+                QCoro::waitFor(capture->chooseJob(notes));
+                QVERIFY(capture->choiceFailed());
+            }
+        }
         QTest::qWait(600);
 
         const auto image = window->grabWindow();
