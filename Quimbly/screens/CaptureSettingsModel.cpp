@@ -8,8 +8,10 @@
 #include "TranscriptionLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariantMap>
 
 CaptureSettingsModel::CaptureSettingsModel(QObject *parent)
@@ -171,6 +173,19 @@ QString CaptureSettingsModel::modelSizeText() const
 bool CaptureSettingsModel::canChooseModel() const
 {
     return !m_choosing && qobject_cast<SpeechTranscriber *>(m_transcriber);
+}
+
+QUrl CaptureSettingsModel::chooserFolder() const
+{
+    if (m_models && !m_models->customModelPath().isEmpty()) {
+        const QDir folder = QFileInfo(m_models->customModelPath()).absoluteDir();
+        if (folder.exists())
+            return QUrl::fromLocalFile(folder.absolutePath());
+    }
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QDir(downloads).exists())
+        return QUrl::fromLocalFile(downloads);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 void CaptureSettingsModel::chooseModelFile(const QUrl &file)

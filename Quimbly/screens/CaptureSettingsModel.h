@@ -34,6 +34,8 @@ class CaptureSettingsModel : public QObject {
     /** The model file's size, for example "77.7 MB"; empty while there is no file. */
     Q_PROPERTY(QString modelSizeText READ modelSizeText NOTIFY modelChanged)
     Q_PROPERTY(bool canChooseModel READ canChooseModel NOTIFY choiceChanged)
+    /** Where the file chooser opens: the folder of the model file in use, else Downloads, else home. */
+    Q_PROPERTY(QUrl chooserFolder READ chooserFolder NOTIFY modelChanged)
     /** A chosen file is being checked and loaded. */
     Q_PROPERTY(bool isChoosing READ isChoosing NOTIFY choiceChanged)
     /** What became of the last choice of model file: why it was refused, or that it waits for the recording. */
@@ -62,6 +64,7 @@ public:
     [[nodiscard]] QString modelSizeText() const;
     /** There is a transcriber to switch, and no choice is under way. */
     [[nodiscard]] bool canChooseModel() const;
+    [[nodiscard]] QUrl chooserFolder() const;
     [[nodiscard]] bool isChoosing() const { return m_choosing; }
     [[nodiscard]] QString choiceMessage() const { return m_choiceMessage; }
     [[nodiscard]] bool choiceFailed() const { return m_choiceFailed; }

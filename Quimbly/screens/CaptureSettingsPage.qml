@@ -149,6 +149,7 @@ SettingsPage {
         objectName: "modelFileDialog"
         title: qsTr("Choose a Speech Model")
         fileMode: FileDialog.OpenFile
+        currentFolder: capture.chooserFolder
         nameFilters: [qsTr("Speech models (*.bin)"), qsTr("All files (*)")]
         onAccepted: capture.chooseModelFile(selectedFile)
     }

@@ -350,10 +350,12 @@ private Q_SLOTS:
             QCOMPARE(capture.modelName(), QStringLiteral("meeting-model.bin"));
             QCOMPARE(capture.modelSizeText(), ModelDownloadModel::sizeText(QFileInfo(chosen).size()));
             QCOMPARE(userDefaults().value(QLatin1String(SpeechModelManager::customModelPathKey)).toString(), chosen);
+            // The chooser opens next to the file in use.
+            QCOMPARE(capture.chooserFolder(), QUrl::fromLocalFile(dir.path()));
 
             capture.useDefaultModel();
-            QTRY_VERIFY(!capture.usesCustomModel());
-            QVERIFY(!capture.isChoosing());
+            QTRY_VERIFY(!capture.isChoosing());
+            QVERIFY(!capture.usesCustomModel());
             QCOMPARE(capture.modelName(), defaultName);
             QVERIFY(!userDefaults().contains(QLatin1String(SpeechModelManager::customModelPathKey)));
         } else {
