@@ -65,7 +65,14 @@ void InsightsViewModel::setActive(bool active)
         return;
     m_active = active;
     if (active) {
-        markAllRead();
+        // Not from inside the change that shows the screen: the save refreshes the window, which decides what shows.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_active)
+                    markAllRead();
+            },
+            Qt::QueuedConnection);
         loadKeyState();
         m_keyPoll.start();
     } else {

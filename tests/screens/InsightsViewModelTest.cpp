@@ -437,7 +437,7 @@ private slots:
         InsightsViewModel screen(store.get());
         window.setSelection(SidebarSelection::insights());
         screen.setActive(true);
-        QCOMPARE(window.unreadInsights(), 0);
+        QTRY_COMPARE(window.unreadInsights(), 0);
         {
             auto reopened = ModelContext::open(storePath());
             QVERIFY(reopened);
@@ -450,11 +450,12 @@ private slots:
         saveStore();
         QCOMPARE(window.unreadInsights(), 1);
         screen.setActive(true); // still shown: nothing changes
+        QCoreApplication::processEvents();
         QCOMPARE(window.unreadInsights(), 1);
         // ...until the screen is shown again.
         screen.setActive(false);
         screen.setActive(true);
-        QCOMPARE(window.unreadInsights(), 0);
+        QTRY_COMPARE(window.unreadInsights(), 0);
     }
 };
 
