@@ -1,7 +1,8 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
 // notes in several day sections, a search with no matches, the note detail (a short note, a conversation of three
-// speakers, a note with tasks whose chat is answering) and every settings page, the capture page also with a model
-// file of the user's own and with a refused one. The PNGs land in the build tree's screenshots/.
+// speakers, a note with tasks whose chat is answering), the insights (a few cards, and without a key) and every
+// settings page, the capture page also with a model file of the user's own and with a refused one. The PNGs land in
+// the build tree's screenshots/.
 #include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -77,6 +78,12 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(a + " note selected"))
                 << a << "library"
                 << "" << QStringLiteral("note-selected-%1").arg(a) << QString() << 720;
+            QTest::newRow(qPrintable(a + " insights"))
+                << a << "insights"
+                << "" << QStringLiteral("insights-%1").arg(a) << QString() << 900;
+            QTest::newRow(qPrintable(a + " insights without key"))
+                << a << "insights"
+                << "" << QStringLiteral("insights-no-key-%1").arg(a) << QString() << 720;
             QTest::newRow(qPrintable(a + " no matches"))
                 << a << "library"
                 << "zebra" << QStringLiteral("search-no-matches-%1").arg(a) << QString() << 720;
@@ -93,6 +100,14 @@ private Q_SLOTS:
         StyleGuide::instance()->setAppearanceModeRaw(appearance);
         TestLibrary testLibrary;
         testLibrary.load(library);
+        // The OpenAI key goes away for the picture without one and comes back for the others.
+        const bool withoutKey = file.startsWith(QLatin1String("insights-no-key"));
+        if (withoutKey)
+            storeKeys({});
+        const auto restoreKey = qScopeGuard([withoutKey] {
+            if (withoutKey)
+                storeKeys({ "openai" });
+        });
 
         QQmlApplicationEngine engine;
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
@@ -115,6 +130,10 @@ private Q_SLOTS:
             for (int step = 0; step < 3; ++step) // Tasks, Insights, then the newest note
                 viewModel->moveSelection(1);
             QCOMPARE(viewModel->detailKind(), QStringLiteral("note"));
+        }
+        if (file.startsWith(QLatin1String("insights"))) {
+            viewModel->setSelectionText(QStringLiteral("insights"));
+            QCOMPARE(viewModel->detailKind(), QStringLiteral("insights"));
         }
         if (!note.isEmpty()) {
             viewModel->setSelectionText(testLibrary.selectionOf(note));
