@@ -6,9 +6,11 @@
 #include "DiarizationService.h"
 #include "EngineThread.h"
 #include "FinalPass.h"
+#include "MemorySampleSource.h"
 #include "RecordingSpool.h"
 #include "SpeechModelManager.h"
 #include "SpeechModelValidator.h"
+#include "SpoolSampleSource.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
 #include "TranscriptionLanguage.h"
@@ -456,6 +458,8 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     if (m_spool) {
         recorder->setChunkObserver(
             [spool = m_spool](const float *chunk, qsizetype count) { spool->append(chunk, count); });
+        // What is synced to the spool need not stay in memory too: a long call is held on disk, not in memory.
+        recorder->setStoredElsewhere([spool = m_spool] { return spool->syncedSamples(); });
     }
     QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);
     const std::optional<SystemAudioRecorder::CaptureError> error = co_await starting;
@@ -641,56 +645,68 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
     Q_EMIT transcriptionProgressChanged();
 }
 
-QList<float> SpeechTranscriber::takeCapturedSamples()
+void SpeechTranscriber::spoolUnreadable(const QString &reason)
+{
+    qCWarning(lcCapture) << "The recording's spool cannot be read back:" << reason;
+    m_spoolUnreadable = true;
+    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
+        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
+                             .arg(reason));
+}
+
+std::shared_ptr<const SampleSource> SpeechTranscriber::takeCapturedAudio()
 {
     std::vector<float> captured;
     qint64 total = 0;
     qint64 onDiskOnly = 0; // samples from the start that live only in the spool
     if (m_source == RecordingSource::systemAudio) {
-        if (m_systemRecorder)
+        if (m_systemRecorder) {
+            onDiskOnly = m_systemRecorder->firstKeptSample();
             captured = m_systemRecorder->takeFullSamples();
-        total = qint64(captured.size());
+        }
+        total = onDiskOnly + qint64(captured.size());
     } else if (m_streamTranscriber) {
         total = qint64(m_streamTranscriber->sampleCount());
         onDiskOnly = qint64(m_streamTranscriber->firstKeptSample());
         captured = m_streamTranscriber->takeSamples();
     }
-    // When all of it is on disk, the pass reads it from there: the copy in memory goes first, so a long recording
-    // is held once, not twice. A spool that failed on the way still holds the start that memory no longer has.
+    // When all of it is on disk, the pass reads it from there a window at a time: the copy in memory goes first,
+    // so a long recording is never held whole. A spool that failed on the way still holds the start that memory no
+    // longer has; the two are put together in memory, as the recording went on there.
     const bool allOnDisk = m_spool && total > 0 && !m_spool->hasFailed() && m_spool->syncedSamples() == total;
     if (!m_spool || (!allOnDisk && onDiskOnly == 0))
-        return QList<float>(captured.begin(), captured.end());
+        return std::make_shared<MemorySampleSource>(std::move(captured));
     if (allOnDisk)
         captured = {};
     QString error;
-    std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error);
-    if (spooled && !allOnDisk && spooled->size() < onDiskOnly)
+    std::shared_ptr<SpoolSampleSource> spooled = m_spool->recording().openAudio(&error);
+    if (spooled && !allOnDisk && spooled->sampleCount() < onDiskOnly)
         error = QStringLiteral("it is shorter than what was written");
     if (spooled && error.isEmpty()) {
-        if (!allOnDisk) {
-            spooled->resize(onDiskOnly);
-            spooled->append(QList<float>(captured.begin(), captured.end()));
+        if (allOnDisk)
+            return spooled;
+        std::optional<std::vector<float>> start = spooled->readRange(0, onDiskOnly, &error);
+        if (start) {
+            start->insert(start->end(), captured.begin(), captured.end());
+            return std::make_shared<MemorySampleSource>(std::move(*start));
         }
-        return std::move(*spooled);
     }
     // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
-    qCWarning(lcCapture) << "The recording's spool cannot be read back:" << error;
-    m_spoolUnreadable = true;
-    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
-        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
-                             .arg(error));
-    return QList<float>(captured.begin(), captured.end());
+    spoolUnreadable(error);
+    return std::make_shared<MemorySampleSource>(std::move(captured));
 }
 
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
-    // One copy of the recording serves the recognition and then the diarization (the list is shared, not
-    // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
-    QList<float> samples;
+    // The recording is read from its spool by recognition and then by diarization, a window or a block at a time;
+    // what memory still holds (the microphone's own buffer) is handed over rather than copied, since capture has
+    // stopped.
+    std::shared_ptr<const SampleSource> audio;
     if (m_engine)
-        samples = takeCapturedSamples();
-    const bool passRuns = m_engine && samples.size() >= FinalPass::minimumSamples;
+        audio = takeCapturedAudio();
+    const auto spooled = std::dynamic_pointer_cast<const SpoolSampleSource>(audio);
+    const bool passRuns = audio && audio->sampleCount() >= FinalPass::minimumSamples;
     if (passRuns)
         setTranscriptionProgress(0);
     FinalPass::ProgressHandler progress = [self](double share) {
@@ -699,21 +715,23 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     };
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
-            std::move(samples), m_liveText, std::move(progress));
+            std::move(audio), m_liveText, std::move(progress));
     const FinalPass::Outcome outcome = co_await running;
     if (self && !outcome.error.isEmpty())
         Q_EMIT errorOccurred(outcome.error);
+    // What could not be read is still on disk: the note is made of what the pass had, and the spool stays.
+    if (self && spooled && spooled->hasFailed())
+        m_spoolUnreadable = true;
     co_return outcome.transcription;
 }
 
-QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(std::vector<float> samples)
+QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(
+    std::shared_ptr<const SampleSource> audio)
 {
     QPointer<SpeechTranscriber> self(this);
     co_await prepareModelIfNeeded();
     if (!self || !m_engine)
         co_return std::nullopt;
-    QList<float> audio(samples.begin(), samples.end());
-    samples = {};
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
             std::move(audio), QString(), [](double) {});

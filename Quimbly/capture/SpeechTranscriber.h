@@ -21,6 +21,7 @@ class AudioAccess;
 class DiarizationEngine;
 class DiarizationService;
 class RecordingSpool;
+class SampleSource;
 class SpeechModelManager;
 class SystemAudioRecorder;
 
@@ -101,7 +102,8 @@ public:
     [[nodiscard]] QString recordingsDirectory() const override { return m_recordingsDirectory; }
     /** Recordings started from now on are spooled there as they run (see RecordingSpool). */
     void setRecordingsDirectory(const QString &directory) override { m_recordingsDirectory = directory; }
-    QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(std::vector<float> samples) override;
+    QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(
+        std::shared_ptr<const SampleSource> audio) override;
     /** The spool of the current recording, while it is written (null when it is not spooled). */
     [[nodiscard]] RecordingSpool *spool() const { return m_spool.get(); }
 
@@ -169,8 +171,13 @@ private:
     void openSpool(RecordingSource source);
     /** Ends the spool of a recording that never started, leaving nothing behind. */
     void discardSpool();
-    /** The captured recording for the final pass, read back from the spool when all of it is there. */
-    QList<float> takeCapturedSamples();
+    /**
+     * The captured recording for the final pass: read from the spool as the pass goes when all of it is there, else
+     * (the spool failed on the way) put together in memory.
+     */
+    std::shared_ptr<const SampleSource> takeCapturedAudio();
+    /** Tells the user the spool could not be read back; it stays on disk for the next start to recover. */
+    void spoolUnreadable(const QString &reason);
     void setTranscriptionProgress(double progress);
 
     ModelLoadState m_modelState;
