@@ -1,6 +1,7 @@
 #include "SpeechTranscriber.h"
 #include "AudioAccess.h"
 #include "DiarizationEngine.h"
+#include "MemorySampleSource.h"
 #include "RecordingSpool.h"
 #include "ScriptedSpeechEngine.h"
 #include "SpeechModelManager.h"
@@ -850,7 +851,9 @@ private Q_SLOTS:
         // The next recognition runs on the model now in use.
         std::vector<float> audio;
         TestAudio::voice(audio, 1.5);
-        QVERIFY(QCoro::waitFor(h.transcriber->transcribeRecording(audio)).has_value());
+        QVERIFY(
+            QCoro::waitFor(h.transcriber->transcribeRecording(std::make_shared<MemorySampleSource>(std::move(audio))))
+                .has_value());
         QCOMPARE(chosen->calls().isEmpty(), !switches);
         QCOMPARE(h.engine->calls().isEmpty(), switches);
     }
