@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 
+class SampleSource;
+
 /**
  * The on-device diarization engine as the diarization service sees it: prepare the models, create a
  * manager, run it over a recording. Failures are thrown as std::exception whose what() describes them.
@@ -32,6 +34,13 @@ public:
         virtual QList<TimedSegment> performCompleteDiarization(
             std::span<const float> samples, int sampleRate, double atTime)
             = 0;
+        /**
+         * The same over a recording read a stretch at a time. An engine that can works through it piece by piece,
+         * never holding the waveform whole; this default reads all of it into memory first. Throws on failure (a
+         * failed read included).
+         */
+        virtual QList<TimedSegment> performCompleteDiarization(
+            const SampleSource &audio, int sampleRate, double atTime);
     };
 
     virtual ~DiarizationEngine() = default;

@@ -2,6 +2,7 @@
 #include "CaptureLog.h"
 
 #include "LocalDiarizationEngine.h"
+#include "MemorySampleSource.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -51,13 +52,19 @@ QCoro::Task<QList<SpeakerTurn>> DiarizationService::diarize(QList<float> samples
 QCoro::Task<DiarizationService::Result> DiarizationService::diarizeReportingFailure(
     QList<float> samples, int sampleRate)
 {
+    return diarizeReportingFailure(std::make_shared<MemorySampleSource>(std::move(samples)), sampleRate);
+}
+
+QCoro::Task<DiarizationService::Result> DiarizationService::diarizeReportingFailure(
+    std::shared_ptr<const SampleSource> audio, int sampleRate)
+{
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();
     QMetaObject::invokeMethod(
         m_executor,
-        [this, promise, samples = std::move(samples), sampleRate] {
-            promise->addResult(m_stopping ? Result() : diarizeNow(samples, sampleRate));
+        [this, promise, audio = std::move(audio), sampleRate] {
+            promise->addResult(m_stopping || !audio ? Result() : diarizeNow(*audio, sampleRate));
             promise->finish();
         },
         Qt::QueuedConnection);
@@ -86,18 +93,17 @@ DiarizationEngine::Manager *DiarizationService::ensureReady()
     return m_manager.get();
 }
 
-DiarizationService::Result DiarizationService::diarizeNow(const QList<float> &samples, int sampleRate)
+DiarizationService::Result DiarizationService::diarizeNow(const SampleSource &audio, int sampleRate)
 {
     // A non-positive rate cannot describe a recording; treat it like one too short to diarize.
-    if (sampleRate <= 0 || double(samples.size()) / double(sampleRate) < minimumSeconds)
+    if (sampleRate <= 0 || double(audio.sampleCount()) / double(sampleRate) < minimumSeconds)
         return {};
     auto *manager = ensureReady();
     if (!manager)
         return { {}, m_loadError };
     QList<DiarizationEngine::TimedSegment> segments;
     try {
-        segments = manager->performCompleteDiarization(
-            std::span<const float>(samples.constData(), std::size_t(samples.size())), sampleRate, 0);
+        segments = manager->performCompleteDiarization(audio, sampleRate, 0);
     } catch (const std::exception &e) {
         qCCritical(lcDiarization).noquote() << QStringLiteral("Diarização falhou: %1").arg(QString::fromUtf8(e.what()));
         return { {},

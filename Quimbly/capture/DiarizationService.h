@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 
+class SampleSource;
+
 /**
  * Asks the diarization engine who spoke when. Operations run one at a time on the service's own worker
  * thread; results come back on the caller's thread. The engine's models are loaded on first use, and a
@@ -40,13 +42,16 @@ public:
     [[nodiscard]] QCoro::Task<QList<SpeakerTurn>> diarize(QList<float> samples, int sampleRate);
     /** diarize(), telling a failure apart from a recording that simply had no turns. */
     [[nodiscard]] QCoro::Task<Result> diarizeReportingFailure(QList<float> samples, int sampleRate);
+    /** The same over a recording the engine reads a stretch at a time (from disk, say). */
+    [[nodiscard]] QCoro::Task<Result> diarizeReportingFailure(
+        std::shared_ptr<const SampleSource> audio, int sampleRate);
 
     /** Whether loading the engine's models failed earlier in this process. */
     [[nodiscard]] bool loadFailed() const { return m_loadFailed.load(); }
 
 private:
     // Everything below runs on the worker thread only.
-    Result diarizeNow(const QList<float> &samples, int sampleRate);
+    Result diarizeNow(const SampleSource &audio, int sampleRate);
     DiarizationEngine::Manager *ensureReady();
 
     std::unique_ptr<DiarizationEngine> m_engine;

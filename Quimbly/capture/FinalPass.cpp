@@ -4,6 +4,7 @@
 #include "DialogueBuilder.h"
 #include "DiarizationService.h"
 #include "EngineThread.h"
+#include "MemorySampleSource.h"
 #include "TranscriptFormatter.h"
 
 #include <QCoreApplication>
@@ -47,9 +48,17 @@ FinalTranscription FinalPass::transcriptOf(const QList<RecognitionResult> &resul
 QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
     QPointer<DiarizationService> diarizer, QList<float> samples, QString liveCaption, ProgressHandler progress)
 {
+    return run(std::move(engine), std::move(options), std::move(diarizer),
+        std::make_shared<MemorySampleSource>(std::move(samples)), std::move(liveCaption), std::move(progress));
+}
+
+QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
+    QPointer<DiarizationService> diarizer, std::shared_ptr<const SampleSource> audio, QString liveCaption,
+    ProgressHandler progress)
+{
     const QString fallback = TranscriptFormatter::cleanTranscript(liveCaption);
     Outcome outcome { { fallback, {}, std::nullopt, {}, {} }, {} };
-    if (!engine || samples.size() < minimumSamples)
+    if (!engine || !audio || audio->sampleCount() < minimumSamples)
         co_return outcome;
 
     // Reported on the engine's thread; handed to the main thread, where the handler runs.
@@ -57,11 +66,9 @@ QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> eng
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [progress, share] { progress(share); }, Qt::QueuedConnection);
     };
-    // The engine reads the samples in place: the list is shared with the job, not copied.
-    QFuture<RecognitionOutcome> recognising = EngineThread::run([engine, samples, options, report] {
-        return engine->transcribeReportingProgress(
-            std::span<const float>(samples.constData(), size_t(samples.size())), options, nullptr, report);
-    });
+    // The engine reads the recording as it needs it: a window at a time from disk, or in place from memory.
+    QFuture<RecognitionOutcome> recognising = EngineThread::run(
+        [engine, audio, options, report] { return engine->transcribeRecording(*audio, options, nullptr, report); });
     const RecognitionOutcome recognised = co_await recognising;
     progress(1);
     if (!recognised.ok()) {
@@ -76,7 +83,7 @@ QCoro::Task<FinalPass::Outcome> FinalPass::run(std::shared_ptr<SpeechEngine> eng
     if (segments.isEmpty() || !diarizer)
         co_return outcome; // no segment can become a dialogue line, whoever spoke
 
-    QCoro::Task<DiarizationService::Result> diarizing = diarizer->diarizeReportingFailure(samples, sampleRate);
+    QCoro::Task<DiarizationService::Result> diarizing = diarizer->diarizeReportingFailure(audio, sampleRate);
     const DiarizationService::Result speakers = co_await diarizing;
     // Without turns the dialogue still holds every line, with no speaker named.
     if (!speakers.error.isEmpty())

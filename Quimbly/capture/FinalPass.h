@@ -14,6 +14,7 @@
 #include <memory>
 
 class DiarizationService;
+class SampleSource;
 
 /**
  * The pass that makes the note once a recording has ended: all of it recognised again in full windows, the
@@ -36,9 +37,14 @@ public:
     };
 
     /**
-     * Runs the pass over the samples; without an engine, or under a second of audio, the cleaned caption is the
-     * text. Once the diarizer is gone (its owner was destroyed) the pass ends with what it has.
+     * Runs the pass over the recording, reading it as recognition and diarization go (a window, a block of frames
+     * at a time); without an engine, or under a second of audio, the cleaned caption is the text. Once the diarizer
+     * is gone (its owner was destroyed) the pass ends with what it has.
      */
+    static QCoro::Task<Outcome> run(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
+        QPointer<DiarizationService> diarizer, std::shared_ptr<const SampleSource> audio, QString liveCaption,
+        ProgressHandler progress);
+    /** The same over samples in memory. */
     static QCoro::Task<Outcome> run(std::shared_ptr<SpeechEngine> engine, DecodingOptions options,
         QPointer<DiarizationService> diarizer, QList<float> samples, QString liveCaption, ProgressHandler progress);
 

@@ -1,5 +1,7 @@
 #include "LocalDiarizationEngine.h"
 
+#include "SampleSource.h"
+
 #include "diarization/Diarizer.h"
 
 namespace {
@@ -14,6 +16,34 @@ public:
     std::shared_ptr<const diarization::SpectralTables> tables;
 };
 
+/** A recording on disk as the engine reads it: a stretch at a time. */
+class SourceReader : public diarization::SampleReader {
+public:
+    explicit SourceReader(const SampleSource &audio)
+        : m_audio(audio)
+    {
+    }
+    [[nodiscard]] std::size_t size() const override { return std::size_t(m_audio.sampleCount()); }
+    void read(std::size_t offset, std::span<float> out) const override
+    {
+        QString error;
+        if (!m_audio.read(qint64(offset), out, &error))
+            throw diarization::Error(error.toStdString());
+    }
+
+private:
+    const SampleSource &m_audio;
+};
+
+QList<DiarizationEngine::TimedSegment> segmentsOf(const diarization::Result &result)
+{
+    QList<DiarizationEngine::TimedSegment> segments;
+    segments.reserve(qsizetype(result.segments.size()));
+    for (const auto &s : result.segments)
+        segments.append({ QString::fromStdString(s.speakerId), s.start, s.end });
+    return segments;
+}
+
 class LocalManager : public DiarizationEngine::Manager {
 public:
     explicit LocalManager(std::shared_ptr<const diarization::SpectralTables> tables)
@@ -25,12 +55,16 @@ public:
     QList<DiarizationEngine::TimedSegment> performCompleteDiarization(
         std::span<const float> samples, int sampleRate, double atTime) override
     {
-        const auto result = m_pipeline.performCompleteDiarization(samples, sampleRate, atTime);
-        QList<DiarizationEngine::TimedSegment> segments;
-        segments.reserve(qsizetype(result.segments.size()));
-        for (const auto &s : result.segments)
-            segments.append({ QString::fromStdString(s.speakerId), s.start, s.end });
-        return segments;
+        return segmentsOf(m_pipeline.performCompleteDiarization(samples, sampleRate, atTime));
+    }
+
+    QList<DiarizationEngine::TimedSegment> performCompleteDiarization(
+        const SampleSource &audio, int sampleRate, double atTime) override
+    {
+        // The engine works at 16 kHz; audio at another rate is converted in memory first.
+        if (sampleRate != 16000 || audio.inMemory())
+            return DiarizationEngine::Manager::performCompleteDiarization(audio, sampleRate, atTime);
+        return segmentsOf(m_pipeline.performCompleteDiarization(SourceReader(audio), atTime));
     }
 
 private:

@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
-#include <vector>
+
+class SampleSource;
 
 /** Where a recording's audio comes from: the microphone, or the audio other applications play (a call). */
 enum class RecordingSource { microphone, systemAudio };
@@ -57,9 +59,11 @@ public:
     virtual void setRecordingsDirectory(const QString & /*directory*/) { }
     /**
      * The final pass over audio recorded earlier (a recording recovered from its spool after the app ended
-     * during it); nullopt when no pass can run now (the speech model cannot be loaded).
+     * during it), read from disk as the pass goes; nullopt when no pass can run now (the speech model cannot be
+     * loaded).
      */
-    virtual QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(std::vector<float> /*samples*/)
+    virtual QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(
+        std::shared_ptr<const SampleSource> /*audio*/)
     {
         co_return std::nullopt;
     }

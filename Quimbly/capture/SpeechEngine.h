@@ -7,6 +7,8 @@
 #include <functional>
 #include <span>
 
+class SampleSource;
+
 /**
  * A loaded speech-recognition engine. Calls block for as long as the recognition takes, so they belong
  * on a worker thread (EngineThread); an engine serialises its own calls and may be shared between
@@ -34,6 +36,13 @@ public:
     {
         return transcribe(samples, options, cancel);
     }
+    /**
+     * Recognises a whole recording read from `audio`. An engine that chunks by voice activity reads one window at a
+     * time, so a long recording is never held whole; this default reads all of it and hands it to
+     * transcribeReportingProgress(), for an engine that takes a recording at once. A failed read fails the call.
+     */
+    [[nodiscard]] virtual RecognitionOutcome transcribeRecording(const SampleSource &audio,
+        const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler &progress);
     /** Whether the engine can turn tokens into text; streaming needs it. */
     [[nodiscard]] virtual bool hasTokenizer() const = 0;
     /** Most tokens the decoder can take in one window. */

@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 #include <qcoro/qcorofuture.h>
@@ -56,6 +57,28 @@ void SpeechModelManager::setDefaultCustomModelPath(const QString &path)
 QString SpeechModelManager::defaultCustomModelPath()
 {
     return defaultCustomPath();
+}
+
+void SpeechModelManager::setCustomModelPath(const QString &path)
+{
+    if (m_customModelPath == path)
+        return;
+    m_customModelPath = path;
+    Q_EMIT customModelPathChanged();
+}
+
+QString SpeechModelManager::storedModelPath()
+{
+    return QSettings().value(QLatin1String(customModelPathKey)).toString();
+}
+
+void SpeechModelManager::storeModelPath(const QString &path)
+{
+    QSettings settings;
+    if (path.isEmpty())
+        settings.remove(QLatin1String(customModelPathKey));
+    else
+        settings.setValue(QLatin1String(customModelPathKey), path);
 }
 
 QString SpeechModelManager::modelPath() const
@@ -137,6 +160,21 @@ QCoro::Task<SpeechEngineLoad> SpeechModelManager::load()
         setState(ModelLoadState::failed(loaded.error));
     } else {
         setState(ModelLoadState::ready());
+    }
+    co_return loaded;
+}
+
+QCoro::Task<SpeechEngineLoad> SpeechModelManager::loadInstead(const QString &customPath)
+{
+    QPointer<SpeechModelManager> self(this);
+    const QString previousPath = m_customModelPath;
+    const ModelLoadState previousState = m_state;
+    setCustomModelPath(customPath);
+    QCoro::Task<SpeechEngineLoad> loading = load();
+    SpeechEngineLoad loaded = co_await loading;
+    if (self && !loaded.engine) {
+        setCustomModelPath(previousPath);
+        setState(previousState);
     }
     co_return loaded;
 }

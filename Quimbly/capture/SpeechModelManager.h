@@ -44,7 +44,13 @@ public:
     void setModelsDirectory(const QString &directory) { m_modelsDirectory = directory; }
     /** A model file of the user's own choosing; empty returns to the default model. */
     [[nodiscard]] QString customModelPath() const { return m_customModelPath; }
-    void setCustomModelPath(const QString &path) { m_customModelPath = path; }
+    void setCustomModelPath(const QString &path);
+    /** Where the model file the user chose on the capture page is remembered between runs. */
+    static constexpr const char *customModelPathKey = "transcription.modelPath";
+    /** The model file the user chose, as remembered; empty for the default model. */
+    [[nodiscard]] static QString storedModelPath();
+    /** Remembers the user's model file; empty forgets it. */
+    static void storeModelPath(const QString &path);
     /** The model downloaded and checked when no file of the user's is set; the "small" model by default. */
     [[nodiscard]] KnownSpeechModel knownModel() const { return m_knownModel; }
     void setKnownModel(const KnownSpeechModel &model) { m_knownModel = model; }
@@ -67,6 +73,11 @@ public:
 
     /** Makes sure the model file is present (downloading the default one when missing) and loads it. */
     QCoro::Task<SpeechEngineLoad> load();
+    /**
+     * Loads `customPath` (empty: the default model) in place of the current file. When that fails, the previous
+     * file and state come back, so a model that was loaded stays the one in use.
+     */
+    QCoro::Task<SpeechEngineLoad> loadInstead(const QString &customPath);
     /** Stops a running download; a partial file is kept and resumed by the next load. */
     void cancel();
 
@@ -74,6 +85,7 @@ Q_SIGNALS:
     void stateChanged();
     void downloadProgressChanged();
     void isDownloadingChanged();
+    void customModelPathChanged();
 
 private:
     void setState(ModelLoadState state);

@@ -6,8 +6,11 @@
 #include "DiarizationService.h"
 #include "EngineThread.h"
 #include "FinalPass.h"
+#include "MemorySampleSource.h"
 #include "RecordingSpool.h"
 #include "SpeechModelManager.h"
+#include "SpeechModelValidator.h"
+#include "SpoolSampleSource.h"
 #include "SystemAudioRecorder.h"
 #include "TranscriptFormatter.h"
 #include "TranscriptionLanguage.h"
@@ -221,6 +224,101 @@ QCoro::Task<> SpeechTranscriber::loadModel()
     Q_EMIT modelLoadFinished();
 }
 
+QCoro::Task<QString> SpeechTranscriber::useModelFile(const QString &path)
+{
+    QPointer<SpeechTranscriber> self(this);
+    if (!path.isEmpty()) {
+        // The file is checked before anything is replaced: the loader must never see a file that would abort it.
+        QFuture<QString> checking
+            = EngineThread::run([path] { return SpeechModelValidator::validate(path, std::nullopt); });
+        const QString error = co_await checking;
+        if (!self)
+            co_return error;
+        if (!error.isEmpty()) {
+            qCWarning(lcCapture) << "A chosen speech model file was refused:" << error;
+            co_return error;
+        }
+    }
+    if (recordingBusy()) {
+        m_pendingModelFile = path;
+        Q_EMIT pendingModelFileChanged();
+        co_return {};
+    }
+    if (m_pendingModelFile) {
+        m_pendingModelFile.reset();
+        Q_EMIT pendingModelFileChanged();
+    }
+    QCoro::Task<QString> switching = switchModelFile(path);
+    co_return co_await switching;
+}
+
+void SpeechTranscriber::applyPendingModelFile()
+{
+    if (!m_pendingModelFile || recordingBusy())
+        return;
+    const QString path = *m_pendingModelFile;
+    m_pendingModelFile.reset();
+    Q_EMIT pendingModelFileChanged();
+    switchModelFile(path);
+}
+
+QCoro::Task<QString> SpeechTranscriber::switchModelFile(QString path)
+{
+    QPointer<SpeechTranscriber> self(this);
+    while (m_loading) {
+        // A load under way (the first one, perhaps a long download) gives way to the file the user chose.
+        m_models->cancel();
+        co_await qCoro(this, &SpeechTranscriber::modelLoadFinished);
+        if (!self)
+            co_return {};
+    }
+    m_loading = true;
+    setModelState(ModelLoadState::loading());
+    QCoro::Task<SpeechEngineLoad> loading = m_models->loadInstead(path);
+    const SpeechEngineLoad loaded = co_await loading;
+    if (!self)
+        co_return loaded.error;
+    m_loading = false;
+    QString error;
+    if (loaded.engine) {
+        m_engine = loaded.engine;
+        setModelState(ModelLoadState::ready());
+        SpeechModelManager::storeModelPath(path);
+    } else {
+        error = loaded.error.isEmpty()
+            ? QCoreApplication::translate("SpeechTranscriber", "The speech model could not be loaded.")
+            : loaded.error;
+        // The model loaded before stays in use; without one, the failure is the model's state.
+        setModelState(m_engine ? ModelLoadState::ready() : ModelLoadState::failed(error));
+    }
+    Q_EMIT modelLoadFinished();
+    Q_EMIT modelFileSwitched(path, error);
+    co_return error;
+}
+
+QCoro::Task<QString> SpeechTranscriber::useStoredModelFile()
+{
+    QPointer<SpeechTranscriber> self(this);
+    const QString stored = SpeechModelManager::storedModelPath();
+    if (stored.isEmpty() || !SpeechModelManager::defaultCustomModelPath().isEmpty())
+        co_return {};
+    QFuture<QString> checking
+        = EngineThread::run([stored] { return SpeechModelValidator::validate(stored, std::nullopt); });
+    const QString error = co_await checking;
+    if (!self)
+        co_return {};
+    if (error.isEmpty()) {
+        m_models->setCustomModelPath(stored);
+        co_return {};
+    }
+    // Forgotten, so the user hears of it once; choosing the file again brings it back.
+    qCWarning(lcCapture) << "The remembered speech model file cannot be used:" << error;
+    SpeechModelManager::storeModelPath({});
+    co_return QCoreApplication::translate(
+        "SpeechTranscriber", "The speech model you chose can't be used any more, so Quimbly uses its default model. %1")
+        .arg(error);
+}
+
 // Starting -------------------------------------------------------------------------------------------------------
 
 QCoro::Task<> SpeechTranscriber::startRecording(RecordingSource source)
@@ -230,12 +328,21 @@ QCoro::Task<> SpeechTranscriber::startRecording(RecordingSource source)
     QPointer<SpeechTranscriber> self(this);
     m_starting = true;
     setSource(source);
+    // A model switch under way finishes first, so that the recording and its final pass use one model.
+    if (m_loading && m_engine) {
+        co_await qCoro(this, &SpeechTranscriber::modelLoadFinished);
+        if (!self)
+            co_return;
+    }
     if (source == RecordingSource::microphone)
         co_await startMicrophone();
     else
         co_await startSystemAudio();
-    if (self)
-        m_starting = false;
+    if (!self)
+        co_return;
+    m_starting = false;
+    if (!m_isRecording)
+        applyPendingModelFile();
 }
 
 QCoro::Task<> SpeechTranscriber::startMicrophone()
@@ -351,6 +458,8 @@ QCoro::Task<> SpeechTranscriber::startSystemAudio()
     if (m_spool) {
         recorder->setChunkObserver(
             [spool = m_spool](const float *chunk, qsizetype count) { spool->append(chunk, count); });
+        // What is synced to the spool need not stay in memory too: a long call is held on disk, not in memory.
+        recorder->setStoredElsewhere([spool = m_spool] { return spool->syncedSamples(); });
     }
     QCoro::Task<std::optional<SystemAudioRecorder::CaptureError>> starting = m_audio->startSystemAudio(*recorder);
     const std::optional<SystemAudioRecorder::CaptureError> error = co_await starting;
@@ -494,6 +603,7 @@ void SpeechTranscriber::releaseCapture()
 QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
 {
     QPointer<SpeechTranscriber> self(this);
+    m_finishing = true;
     co_await stopCapture();
     if (!self)
         co_return {};
@@ -504,6 +614,8 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
         m_spoolUnreadable = false;
         m_spool.reset(); // its files stay until the session has saved the note
         releaseCapture();
+        m_finishing = false;
+        applyPendingModelFile();
     }
     co_return result;
 }
@@ -511,11 +623,14 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::finishRecording()
 QCoro::Task<QString> SpeechTranscriber::stopRecording()
 {
     QPointer<SpeechTranscriber> self(this);
+    m_finishing = true;
     co_await stopCapture();
     if (!self)
         co_return {};
     discardSpool(); // a cancelled recording is not to come back after a crash
     releaseCapture();
+    m_finishing = false;
+    applyPendingModelFile();
     co_return m_liveText;
 }
 
@@ -530,56 +645,68 @@ void SpeechTranscriber::setTranscriptionProgress(double progress)
     Q_EMIT transcriptionProgressChanged();
 }
 
-QList<float> SpeechTranscriber::takeCapturedSamples()
+void SpeechTranscriber::spoolUnreadable(const QString &reason)
+{
+    qCWarning(lcCapture) << "The recording's spool cannot be read back:" << reason;
+    m_spoolUnreadable = true;
+    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
+        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
+                             .arg(reason));
+}
+
+std::shared_ptr<const SampleSource> SpeechTranscriber::takeCapturedAudio()
 {
     std::vector<float> captured;
     qint64 total = 0;
     qint64 onDiskOnly = 0; // samples from the start that live only in the spool
     if (m_source == RecordingSource::systemAudio) {
-        if (m_systemRecorder)
+        if (m_systemRecorder) {
+            onDiskOnly = m_systemRecorder->firstKeptSample();
             captured = m_systemRecorder->takeFullSamples();
-        total = qint64(captured.size());
+        }
+        total = onDiskOnly + qint64(captured.size());
     } else if (m_streamTranscriber) {
         total = qint64(m_streamTranscriber->sampleCount());
         onDiskOnly = qint64(m_streamTranscriber->firstKeptSample());
         captured = m_streamTranscriber->takeSamples();
     }
-    // When all of it is on disk, the pass reads it from there: the copy in memory goes first, so a long recording
-    // is held once, not twice. A spool that failed on the way still holds the start that memory no longer has.
+    // When all of it is on disk, the pass reads it from there a window at a time: the copy in memory goes first,
+    // so a long recording is never held whole. A spool that failed on the way still holds the start that memory no
+    // longer has; the two are put together in memory, as the recording went on there.
     const bool allOnDisk = m_spool && total > 0 && !m_spool->hasFailed() && m_spool->syncedSamples() == total;
     if (!m_spool || (!allOnDisk && onDiskOnly == 0))
-        return QList<float>(captured.begin(), captured.end());
+        return std::make_shared<MemorySampleSource>(std::move(captured));
     if (allOnDisk)
         captured = {};
     QString error;
-    std::optional<QList<float>> spooled = m_spool->recording().readSampleList(&error);
-    if (spooled && !allOnDisk && spooled->size() < onDiskOnly)
+    std::shared_ptr<SpoolSampleSource> spooled = m_spool->recording().openAudio(&error);
+    if (spooled && !allOnDisk && spooled->sampleCount() < onDiskOnly)
         error = QStringLiteral("it is shorter than what was written");
     if (spooled && error.isEmpty()) {
-        if (!allOnDisk) {
-            spooled->resize(onDiskOnly);
-            spooled->append(QList<float>(captured.begin(), captured.end()));
+        if (allOnDisk)
+            return spooled;
+        std::optional<std::vector<float>> start = spooled->readRange(0, onDiskOnly, &error);
+        if (start) {
+            start->insert(start->end(), captured.begin(), captured.end());
+            return std::make_shared<MemorySampleSource>(std::move(*start));
         }
-        return std::move(*spooled);
     }
     // The audio is still on disk: the spool is kept for the next start to recover, whatever this pass makes.
-    qCWarning(lcCapture) << "The recording's spool cannot be read back:" << error;
-    m_spoolUnreadable = true;
-    Q_EMIT errorOccurred(QCoreApplication::translate("SpeechTranscriber",
-        "The recording couldn't be read back from disk (%1). It is kept and transcribed again at the next start.")
-                             .arg(error));
-    return QList<float>(captured.begin(), captured.end());
+    spoolUnreadable(error);
+    return std::make_shared<MemorySampleSource>(std::move(captured));
 }
 
 QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
 {
     QPointer<SpeechTranscriber> self(this);
-    // One copy of the recording serves the recognition and then the diarization (the list is shared, not
-    // copied); the microphone's own buffer is handed over rather than copied, since capture has stopped.
-    QList<float> samples;
+    // The recording is read from its spool by recognition and then by diarization, a window or a block at a time;
+    // what memory still holds (the microphone's own buffer) is handed over rather than copied, since capture has
+    // stopped.
+    std::shared_ptr<const SampleSource> audio;
     if (m_engine)
-        samples = takeCapturedSamples();
-    const bool passRuns = m_engine && samples.size() >= FinalPass::minimumSamples;
+        audio = takeCapturedAudio();
+    const auto spooled = std::dynamic_pointer_cast<const SpoolSampleSource>(audio);
+    const bool passRuns = audio && audio->sampleCount() >= FinalPass::minimumSamples;
     if (passRuns)
         setTranscriptionProgress(0);
     FinalPass::ProgressHandler progress = [self](double share) {
@@ -588,21 +715,23 @@ QCoro::Task<FinalTranscription> SpeechTranscriber::buildFinalTranscription()
     };
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
-            std::move(samples), m_liveText, std::move(progress));
+            std::move(audio), m_liveText, std::move(progress));
     const FinalPass::Outcome outcome = co_await running;
     if (self && !outcome.error.isEmpty())
         Q_EMIT errorOccurred(outcome.error);
+    // What could not be read is still on disk: the note is made of what the pass had, and the spool stays.
+    if (self && spooled && spooled->hasFailed())
+        m_spoolUnreadable = true;
     co_return outcome.transcription;
 }
 
-QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(std::vector<float> samples)
+QCoro::Task<std::optional<FinalTranscription>> SpeechTranscriber::transcribeRecording(
+    std::shared_ptr<const SampleSource> audio)
 {
     QPointer<SpeechTranscriber> self(this);
     co_await prepareModelIfNeeded();
     if (!self || !m_engine)
         co_return std::nullopt;
-    QList<float> audio(samples.begin(), samples.end());
-    samples = {};
     QCoro::Task<FinalPass::Outcome> running
         = FinalPass::run(m_engine, currentDecodingOptions(DecodingOptions::ChunkingStrategy::voiceActivity), m_diarizer,
             std::move(audio), QString(), [](double) {});

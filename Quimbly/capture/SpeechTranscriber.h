@@ -15,11 +15,13 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class AudioAccess;
 class DiarizationEngine;
 class DiarizationService;
 class RecordingSpool;
+class SampleSource;
 class SpeechModelManager;
 class SystemAudioRecorder;
 
@@ -71,6 +73,21 @@ public:
 
     /** Makes sure the speech model is loaded; waits for a load already running instead of starting another. */
     QCoro::Task<> prepareModelIfNeeded() override;
+    /**
+     * Switches to the model file at `path` (empty: the default model). The file is checked first; a file that
+     * cannot be used changes nothing and its reason is returned, worded for the user. While a recording runs
+     * (from its start until its final pass is done) the switch waits for it to end: pendingModelFile() says so
+     * and modelFileSwitched() reports how it went. A switch that succeeds is remembered for the next start.
+     */
+    QCoro::Task<QString> useModelFile(const QString &path);
+    /** The file a switch waits to apply (empty text: the default model); nullopt when none waits. */
+    [[nodiscard]] std::optional<QString> pendingModelFile() const { return m_pendingModelFile; }
+    /**
+     * Uses the model file the user chose in an earlier run, unless the command line or QUIMBLY_SPEECH_MODEL names
+     * one. A remembered file that has gone or can no longer be used is forgotten and the default model is used;
+     * the returned text (empty when all is well) tells the user so. Loads nothing: preparation does that.
+     */
+    QCoro::Task<QString> useStoredModelFile();
     /** Starts capturing from the source; does nothing while a recording runs. */
     QCoro::Task<> startRecording(RecordingSource source) override;
     /** Ends the recording and produces its final transcription. */
@@ -85,7 +102,8 @@ public:
     [[nodiscard]] QString recordingsDirectory() const override { return m_recordingsDirectory; }
     /** Recordings started from now on are spooled there as they run (see RecordingSpool). */
     void setRecordingsDirectory(const QString &directory) override { m_recordingsDirectory = directory; }
-    QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(std::vector<float> samples) override;
+    QCoro::Task<std::optional<FinalTranscription>> transcribeRecording(
+        std::shared_ptr<const SampleSource> audio) override;
     /** The spool of the current recording, while it is written (null when it is not spooled). */
     [[nodiscard]] RecordingSpool *spool() const { return m_spool.get(); }
 
@@ -123,6 +141,9 @@ Q_SIGNALS:
     void transcriptionProgressChanged();
     /** A model load job has ended (whatever its outcome); waiters for a running load resume on it. */
     void modelLoadFinished();
+    void pendingModelFileChanged();
+    /** A switch of model file has ended; `error` is empty when `path` (empty: the default) is now in use. */
+    void modelFileSwitched(const QString &path, const QString &error);
 
 private:
     struct CallJob {
@@ -136,6 +157,10 @@ private:
     void setSource(RecordingSource source);
 
     QCoro::Task<> loadModel();
+    QCoro::Task<QString> switchModelFile(QString path);
+    /** Applies a switch that waited for the recording, once nothing records any more. */
+    void applyPendingModelFile();
+    [[nodiscard]] bool recordingBusy() const { return m_isRecording || m_starting || m_finishing; }
     QCoro::Task<> startMicrophone();
     QCoro::Task<> startSystemAudio();
     QCoro::Task<> watchStream(QFuture<QString> finished, quint64 generation);
@@ -146,8 +171,13 @@ private:
     void openSpool(RecordingSource source);
     /** Ends the spool of a recording that never started, leaving nothing behind. */
     void discardSpool();
-    /** The captured recording for the final pass, read back from the spool when all of it is there. */
-    QList<float> takeCapturedSamples();
+    /**
+     * The captured recording for the final pass: read from the spool as the pass goes when all of it is there, else
+     * (the spool failed on the way) put together in memory.
+     */
+    std::shared_ptr<const SampleSource> takeCapturedAudio();
+    /** Tells the user the spool could not be read back; it stays on disk for the next start to recover. */
+    void spoolUnreadable(const QString &reason);
     void setTranscriptionProgress(double progress);
 
     ModelLoadState m_modelState;
@@ -161,6 +191,9 @@ private:
     std::shared_ptr<SpeechEngine> m_engine;
     bool m_loading = false;
     bool m_starting = false;
+    /** From the end of capture until the final pass (or the cancel) is done: the recording still uses the model. */
+    bool m_finishing = false;
+    std::optional<QString> m_pendingModelFile;
     std::unique_ptr<StreamingTranscriber> m_streamTranscriber;
     QFuture<QString> m_streamFinished;
     /** Identifies the current stream; callbacks and jobs of an older one are ignored. */

@@ -1,5 +1,7 @@
 #include "SpooledRecording.h"
 
+#include "SpoolSampleSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +142,11 @@ std::optional<std::vector<float>> SpooledRecording::readSamples(QString *error) 
 std::optional<QList<float>> SpooledRecording::readSampleList(QString *error) const
 {
     return readAll<QList<float>>(audioPath, error);
+}
+
+std::shared_ptr<SpoolSampleSource> SpooledRecording::openAudio(QString *error) const
+{
+    return SpoolSampleSource::open(audioPath, error);
 }
 
 QByteArray SpooledRecording::infoJson() const

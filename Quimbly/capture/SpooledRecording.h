@@ -6,8 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class SpoolSampleSource;
 
 /**
  * A recording's audio as it lies on disk in the recordings folder until its note is saved: raw 16 kHz mono
@@ -39,8 +42,10 @@ struct SpooledRecording {
     [[nodiscard]] double durationSeconds() const { return double(sampleCount()) / sampleRate; }
     /** The samples on disk; nullopt with *error when the audio cannot be read. */
     [[nodiscard]] std::optional<std::vector<float>> readSamples(QString *error = nullptr) const;
-    /** The same, as the list the final pass takes (read in place, never copied). */
+    /** The same, as a list (read in place, never copied). */
     [[nodiscard]] std::optional<QList<float>> readSampleList(QString *error = nullptr) const;
+    /** The samples on disk, to be read a stretch at a time (the final pass); null with *error when unreadable. */
+    [[nodiscard]] std::shared_ptr<SpoolSampleSource> openAudio(QString *error = nullptr) const;
     /** Writes the side file again (atomically, synced), e.g. after counting a recovery attempt. */
     bool saveInfo(QString *error = nullptr) const;
 

@@ -68,6 +68,20 @@ size_t StreamingTranscriber::firstKeptSample() const
     return m_base;
 }
 
+void StreamingTranscriber::settleSilence()
+{
+    std::lock_guard lock(m_mutex);
+    const auto longestTail = size_t(m_settings.maxTailSeconds * VoiceActivity::sampleRate);
+    if (total() - m_confirmedEndSample <= longestTail)
+        return;
+    // Everything after the last recognised pass is silence, so its segments are final, and the tail may start
+    // just before now (with the lead-in the recogniser likes). Otherwise a long silence would be kept in memory and
+    // copied by every pass, and the first words after it would be recognised in one window as long as the silence.
+    m_state.confirmedSegments.append(m_state.unconfirmedSegments);
+    m_state.unconfirmedSegments.clear();
+    m_confirmedEndSample = std::max(m_confirmedEndSample, total() - 3 * VoiceActivity::frameLength);
+}
+
 void StreamingTranscriber::dropStoredSamples()
 {
     if (!m_storedElsewhere)
@@ -187,6 +201,7 @@ QString StreamingTranscriber::runPass()
 
     // While nothing is said, only the energy moves; one more pass after speech ends catches its last words.
     if (m_settings.useVoiceActivityDetection && !newAudioHasVoice && !m_previousPassHadVoice) {
+        settleSilence();
         m_onStateChange(state());
         return {};
     }

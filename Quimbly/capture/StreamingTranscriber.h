@@ -108,6 +108,8 @@ private:
     void run();
     /** One recognition pass; returns the failure message, empty when it went well. */
     QString runPass();
+    /** After a silence longer than the longest tail, settles what came before it; m_mutex not held. */
+    void settleSilence();
     /** Drops the samples no pass reads again that are stored elsewhere; m_mutex held. */
     void dropStoredSamples();
     [[nodiscard]] size_t total() const { return m_base + m_samples.size(); }

@@ -252,6 +252,15 @@ void SystemAudioRecorder::appendChunk(const float *chunk, qsizetype count)
         QMutexLocker locker(&m_lock);
         m_buffers.samples.insert(m_buffers.samples.end(), chunk, chunk + count);
         m_buffers.fullSamples.insert(m_buffers.fullSamples.end(), chunk, chunk + count);
+        if (m_storedElsewhere && qint64(m_buffers.fullSamples.size()) > storedDropThreshold) {
+            // In batches: dropping from the front moves what is kept, so it is done every 30 s, not every chunk.
+            const qint64 droppable
+                = std::min(m_storedElsewhere() - m_buffers.fullDropped, qint64(m_buffers.fullSamples.size()));
+            if (droppable >= storedDropThreshold) {
+                m_buffers.fullSamples.erase(m_buffers.fullSamples.begin(), m_buffers.fullSamples.begin() + droppable);
+                m_buffers.fullDropped += droppable;
+            }
+        }
         m_buffers.energyWindow.append(level);
         if (m_buffers.energyWindow.size() > energyWindowLimit)
             m_buffers.energyWindow.remove(0, m_buffers.energyWindow.size() - energyWindowLimit);
@@ -285,6 +294,11 @@ std::vector<float> SystemAudioRecorder::takeFullSamples()
 {
     QMutexLocker locker(&m_lock);
     return std::exchange(m_buffers.fullSamples, {});
+}
+
+qint64 SystemAudioRecorder::firstKeptSample() const
+{
+    return withLock([](const Buffers &buffers) { return buffers.fullDropped; });
 }
 
 qint64 SystemAudioRecorder::droppedSamples() const

@@ -53,8 +53,12 @@ public:
     struct Buffers {
         /** Captured samples not yet discarded; samples[0] has the absolute index droppedSamples. */
         std::vector<float> samples;
-        /** Every sample since start, never trimmed. */
+        /**
+         * Every sample since start, for the final pass; fullSamples[0] has the absolute index fullDropped, which
+         * stays 0 unless the samples were stored elsewhere (see setStoredElsewhere).
+         */
         std::vector<float> fullSamples;
+        qint64 fullDropped = 0;
         qint64 droppedSamples = 0;
         /** Levels of the most recent chunks, oldest first, at most energyWindowLimit. */
         QList<float> energyWindow;
@@ -78,6 +82,15 @@ public:
     using ChunkObserver = std::function<void(const float *chunk, qsizetype count)>;
     void setChunkObserver(ChunkObserver observer) { m_observer = std::move(observer); }
 
+    /**
+     * Lets the recorder drop the start of fullSamples once it is stored elsewhere: `stored` answers how many samples
+     * from the start are safe there (a spool on disk). The recording then holds a bounded stretch in memory instead
+     * of all of it. Set it before start().
+     */
+    void setStoredElsewhere(std::function<qint64()> stored) { m_storedElsewhere = std::move(stored); }
+    /** Audio stored elsewhere is dropped from fullSamples once this much of it has gathered (30 s). */
+    static constexpr qint64 storedDropThreshold = 30 * 16000;
+
     /** Drops consumed samples: everything before the absolute index upTo. */
     void discard(qint64 upTo);
     /** Adds one captured chunk to the buffers (the capture path; callable from any thread). */
@@ -91,8 +104,10 @@ public:
     }
     [[nodiscard]] std::vector<float> samples() const;
     [[nodiscard]] std::vector<float> fullSamples() const;
-    /** Hands over every sample since start, keeping none (after the capture has stopped). */
+    /** Hands over every sample still kept since start, keeping none (after the capture has stopped). */
     [[nodiscard]] std::vector<float> takeFullSamples();
+    /** Absolute index of the first sample fullSamples still holds. */
+    [[nodiscard]] qint64 firstKeptSample() const;
     [[nodiscard]] qint64 droppedSamples() const;
     [[nodiscard]] QList<float> energyWindow() const;
 
@@ -130,6 +145,7 @@ private:
     mutable QMutex m_lock;
     Buffers m_buffers;
     ChunkObserver m_observer;
+    std::function<qint64()> m_storedElsewhere;
 
     /** Shared with the pool thread that opens the capture, which may still run when the recorder is gone. */
     std::shared_ptr<PulseConnection> m_connection;

@@ -1,5 +1,7 @@
 #include "VoiceActivity.h"
 
+#include "SampleSource.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,32 @@ bool hasVoice(const QList<float> &levels, float silenceThreshold)
 
 std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold, double maxSeconds)
 {
-    const QList<float> frameLevels = levels(samples);
+    return chunks(levels(samples), samples.size(), silenceThreshold, maxSeconds);
+}
+
+std::optional<std::vector<Chunk>> chunks(
+    const SampleSource &audio, float silenceThreshold, QString *error, double maxSeconds)
+{
+    if (const auto inMemory = audio.inMemory())
+        return chunks(*inMemory, silenceThreshold, maxSeconds);
+    // Whole frames per read, so every level is measured over the same samples as in one pass over all of them.
+    constexpr qint64 readFrames = 100;
+    const qint64 count = audio.sampleCount();
+    QList<float> frameLevels;
+    frameLevels.reserve(qsizetype((count + frameLength - 1) / frameLength));
+    std::vector<float> block;
+    for (qint64 begin = 0; begin < count; begin += readFrames * frameLength) {
+        block.resize(size_t(std::min(readFrames * frameLength, count - begin)));
+        if (!audio.read(begin, block, error))
+            return std::nullopt;
+        frameLevels.append(levels(block));
+    }
+    return chunks(frameLevels, size_t(count), silenceThreshold, maxSeconds);
+}
+
+std::vector<Chunk> chunks(
+    const QList<float> &frameLevels, size_t sampleCount, float silenceThreshold, double maxSeconds)
+{
     const size_t frames = size_t(frameLevels.size());
     const size_t maxFrames = std::max<size_t>(1, size_t(maxSeconds * sampleRate / frameLength));
 
@@ -79,7 +106,7 @@ std::vector<Chunk> chunks(std::span<const float> samples, float silenceThreshold
             return;
         first = std::max(beginFrame, first >= edgeFrames ? first - edgeFrames : 0);
         last = std::min(endFrame, last + edgeFrames);
-        result.push_back({ first * frameLength, std::min(samples.size(), last * frameLength) });
+        result.push_back({ first * frameLength, std::min(sampleCount, last * frameLength) });
     };
 
     size_t start = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +11,8 @@
  * Energy-based voice-activity measures on 16 kHz mono audio. Levels are on a 0..1 scale: 0 at -60 dBFS
  * (or below), 1 at full scale, linear in decibels, so the silence threshold 0.3 sits at -42 dBFS.
  */
+class SampleSource;
+
 namespace VoiceActivity {
 
 inline constexpr int sampleRate = 16000;
@@ -40,5 +44,14 @@ struct Chunk {
  */
 [[nodiscard]] std::vector<Chunk> chunks(
     std::span<const float> samples, float silenceThreshold, double maxSeconds = 30.0);
+/** The same chunks from the levels of a recording of sampleCount samples (levels() of all of it). */
+[[nodiscard]] std::vector<Chunk> chunks(
+    const QList<float> &frameLevels, size_t sampleCount, float silenceThreshold, double maxSeconds = 30.0);
+/**
+ * The same chunks of a recording read from its source a few seconds at a time, holding only its levels; nullopt
+ * with *error when it cannot be read.
+ */
+[[nodiscard]] std::optional<std::vector<Chunk>> chunks(
+    const SampleSource &audio, float silenceThreshold, QString *error = nullptr, double maxSeconds = 30.0);
 
 } // namespace VoiceActivity

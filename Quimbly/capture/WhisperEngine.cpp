@@ -1,8 +1,10 @@
 #include "WhisperEngine.h"
 #include "CaptureLog.h"
 
+#include "MemorySampleSource.h"
 #include "SpeechModelValidator.h"
 #include "VoiceActivity.h"
+#include "WindowedRecognition.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -343,28 +345,32 @@ RecognitionOutcome WhisperEngine::transcribeReportingProgress(std::span<const fl
             progress(1.0);
         return outcome;
     }
+    return transcribeWindows(MemorySampleSource::borrowing(samples), options, cancel, progress);
+}
 
-    RecognitionOutcome outcome;
-    const double total = double(samples.size());
+RecognitionOutcome WhisperEngine::transcribeRecording(const SampleSource &audio, const DecodingOptions &options,
+    const std::atomic_bool *cancel, const ProgressHandler &progress)
+{
+    if (options.chunkingStrategy == DecodingOptions::ChunkingStrategy::none)
+        return SpeechEngine::transcribeRecording(audio, options, cancel, progress);
+    std::lock_guard lock(m_mutex);
+    if (audio.sampleCount() == 0)
+        return {};
+    return transcribeWindows(audio, options, cancel, progress);
+}
+
+RecognitionOutcome WhisperEngine::transcribeWindows(const SampleSource &audio, const DecodingOptions &options,
+    const std::atomic_bool *cancel, const ProgressHandler &progress)
+{
     // The language of the window before.
     int language = options.languageHint.isEmpty() ? -1 : whisper_lang_id(options.languageHint.toLatin1().constData());
-    for (const auto &chunk : VoiceActivity::chunks(samples, VoiceActivity::silenceThreshold)) {
-        const size_t length = chunk.end - chunk.begin;
-        WindowProgress windowProgress;
-        if (progress) {
-            windowProgress = [&progress, &chunk, length, total](
-                                 double share) { progress((double(chunk.begin) + share * double(length)) / total); };
-            windowProgress(0.0);
-        }
-        RecognitionOutcome part = transcribeWindow(samples.subspan(chunk.begin, length), options, cancel,
-            double(chunk.begin) / VoiceActivity::sampleRate, windowProgress, &language);
-        if (!part.ok())
-            return part;
-        outcome.results.append(part.results);
-    }
-    if (progress)
-        progress(1.0);
-    return outcome;
+    return WindowedRecognition::run(
+        audio,
+        [&](std::span<const float> window, double offsetSeconds,
+            const WindowedRecognition::WindowProgress &windowProgress) {
+            return transcribeWindow(window, options, cancel, offsetSeconds, windowProgress, &language);
+        },
+        progress);
 }
 
 RecognitionOutcome WhisperEngine::transcribeWindow(std::span<const float> samples, const DecodingOptions &options,

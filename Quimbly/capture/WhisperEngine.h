@@ -52,6 +52,9 @@ public:
         const std::atomic_bool *cancel = nullptr) override;
     [[nodiscard]] RecognitionOutcome transcribeReportingProgress(std::span<const float> samples,
         const DecodingOptions &options, const std::atomic_bool *cancel, const ProgressHandler &progress) override;
+    /** With voice-activity chunking, reads one window of the recording at a time. */
+    [[nodiscard]] RecognitionOutcome transcribeRecording(const SampleSource &audio, const DecodingOptions &options,
+        const std::atomic_bool *cancel, const ProgressHandler &progress) override;
     [[nodiscard]] bool hasTokenizer() const override;
     /** Language detections run so far (live passes over a growing tail reuse one). */
     [[nodiscard]] int languageDetections() const { return m_languageDetections.load(); }
@@ -76,6 +79,10 @@ private:
      */
     RecognitionOutcome transcribeWindow(std::span<const float> samples, const DecodingOptions &options,
         const std::atomic_bool *cancel, double offsetSeconds, const WindowProgress &progress, int *carriedLanguage);
+
+    /** A recording in windows cut at its pauses, the language carried from window to window; m_mutex held. */
+    RecognitionOutcome transcribeWindows(const SampleSource &audio, const DecodingOptions &options,
+        const std::atomic_bool *cancel, const ProgressHandler &progress);
 
     ContextPointer m_context;
     std::unique_ptr<whisper_state, decltype(&whisper_free_state)> m_detectionState { nullptr, &whisper_free_state };

@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation>Als Sprachmodell kann nur eine Datei auf diesem Computer dienen.</translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation>%1 Das aktuelle Modell bleibt in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation>Das neue Modell wird verwendet, sobald die laufende Aufnahme endet.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation>Standardmodell verwenden</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation>Sprachmodell wählen</translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation>Sprachmodelle (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -430,21 +469,6 @@
         <translation>
             <numerusform>%n Aufgabe in deinen Notizen.</numerusform>
             <numerusform>%n Aufgaben in deinen Notizen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>Einblicke</translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation>1 ungelesener Einblick.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
-        <translation>
-            <numerusform>%n ungelesener Einblick.</numerusform>
-            <numerusform>%n ungelesene Einblicke.</numerusform>
         </translation>
     </message>
     <message>
@@ -485,6 +509,10 @@
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
         <translation>Quimbly braucht das Mikrofon zum Transkribieren. Aktiviere es in den Einstellungen deines Desktops › Datenschutz › Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
+        <translation>Das Standard-Sprachmodell wird verwendet</translation>
     </message>
 </context>
 <context>
@@ -599,6 +627,94 @@
     <message>
         <source>%1 The dialogue names no speakers.</source>
         <translation>%1 Der Dialog nennt keine Sprecher.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation>Notiz %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation>Mit deinem KI-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation>Deine Notizen werden durchgesehen …</translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation>Noch nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation>
+            <numerusform>%n Einblick aus deinen Notizen</numerusform>
+            <numerusform>%n Einblicke aus deinen Notizen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation>KI-Einblicke einschalten</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Wird analysiert …</translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation>Noch keine Einblicke</translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation>Füge unter Einstellungen › KI einen KI-Schlüssel hinzu, und Quimbly analysiert deine Notizen im Hintergrund – Überblicke, vergessene Nachfassaktionen, festgefahrene Aufgaben und verwandte Notizen.</translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation>Nimm ein paar Notizen auf, und Quimbly zeigt dir, was deine Aufmerksamkeit verdient.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>Nachfassen</translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation>Festgefahrene Aufgabe</translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation>Verwandte Notizen</translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation>Überblick</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1403,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation>ein Lesezugriff hinter das Ende der Aufnahme</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>die Datei ist kürzer als zuvor</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1522,6 +1649,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation>Die Aufnahme konnte nicht von der Festplatte gelesen werden (%1). Sie bleibt erhalten und wird beim nächsten Start erneut transkribiert.</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation>Das Sprachmodell konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation>Das gewählte Sprachmodell ist nicht mehr nutzbar, daher verwendet Quimbly sein Standardmodell. %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1631,6 +1766,13 @@
     <message>
         <source>Speech recognition failed (error %1).</source>
         <translation>Die Spracherkennung ist fehlgeschlagen (Fehler %1).</translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
+        <translation>Die Aufnahme konnte nicht zurückgelesen werden (%1).</translation>
     </message>
 </context>
 </TS>

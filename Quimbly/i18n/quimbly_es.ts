@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation>Solo un archivo de este ordenador puede usarse como modelo de voz.</translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation>%1 Se sigue usando el modelo actual.</translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation>El nuevo modelo se usará cuando termine la grabación en curso.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation>Usar modelo predeterminado</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation>Elige un modelo de voz</translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation>Modelos de voz (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -430,21 +469,6 @@
         <translation>
             <numerusform>%n tarea en tus notas.</numerusform>
             <numerusform>%n tareas en tus notas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>Ideas</translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation>1 idea sin leer.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
-        <translation>
-            <numerusform>%n idea sin leer.</numerusform>
-            <numerusform>%n ideas sin leer.</numerusform>
         </translation>
     </message>
     <message>
@@ -485,6 +509,10 @@
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
         <translation>Quimbly necesita el micrófono para transcribir. Actívalo en los ajustes de tu escritorio › Privacidad › Micrófono.</translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
+        <translation>Se usa el modelo de voz predeterminado</translation>
     </message>
 </context>
 <context>
@@ -599,6 +627,94 @@
     <message>
         <source>%1 The dialogue names no speakers.</source>
         <translation>%1 El diálogo no nombra a ningún hablante.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation>Abrir la nota %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation>Ideas</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation>Con tu clave de IA</translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation>Revisando tus notas…</translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation>Nada todavía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation>
+            <numerusform>%n idea de tus notas</numerusform>
+            <numerusform>%n ideas de tus notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation>Activar ideas con IA</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation>No se pudo analizar</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Analizando…</translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation>Aún no hay ideas</translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation>Añade una clave de IA en Ajustes › IA y Quimbly analizará tus notas en segundo plano: resúmenes, seguimientos olvidados, tareas estancadas y notas relacionadas.</translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation>Graba algunas notas y Quimbly destacará lo que merece tu atención.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation>Generar ahora</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation>Tarea estancada</translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation>Notas relacionadas</translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation>Resumen</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1403,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation>una lectura más allá del final de la grabación</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>el archivo es más corto que antes</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1522,6 +1649,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation>No se pudo volver a leer la grabación del disco (%1). Se conserva y se transcribirá en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation>No se pudo cargar el modelo de voz.</translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation>El modelo de voz que elegiste ya no se puede usar, así que Quimbly usa su modelo predeterminado. %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1631,6 +1766,13 @@
     <message>
         <source>Speech recognition failed (error %1).</source>
         <translation>Falló el reconocimiento de voz (error %1).</translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
+        <translation>No se pudo volver a leer la grabación (%1).</translation>
     </message>
 </context>
 </TS>

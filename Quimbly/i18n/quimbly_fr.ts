@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation>Seul un fichier présent sur cet ordinateur peut servir de modèle vocal.</translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation>%1 Le modèle actuel reste utilisé.</translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation>Le nouveau modèle sera utilisé à la fin de l’enregistrement en cours.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation>Modèle par défaut</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation>Choisir un modèle vocal</translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation>Modèles vocaux (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -430,21 +469,6 @@
         <translation>
             <numerusform>%n tâche dans vos notes.</numerusform>
             <numerusform>%n tâches dans vos notes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>Analyses</translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation>1 analyse non lue.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
-        <translation>
-            <numerusform>%n analyse non lue.</numerusform>
-            <numerusform>%n analyses non lues.</numerusform>
         </translation>
     </message>
     <message>
@@ -485,6 +509,10 @@
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
         <translation>Quimbly a besoin du micro pour transcrire. Activez-le dans les réglages de votre bureau › Confidentialité › Micro.</translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
+        <translation>Modèle vocal par défaut utilisé</translation>
     </message>
 </context>
 <context>
@@ -599,6 +627,94 @@
     <message>
         <source>%1 The dialogue names no speakers.</source>
         <translation>%1 Le dialogue ne nomme aucun intervenant.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation>Ouvrir la note %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation>Analyses</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation>Avec votre clé d’IA</translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation>Analyse de vos notes…</translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation>Rien pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation>
+            <numerusform>%n analyse issue de vos notes</numerusform>
+            <numerusform>%n analyses issues de vos notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation>Activer les analyses IA</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation>Analyse impossible</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Analyse…</translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation>Aucune analyse pour l’instant</translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation>Ajoutez une clé d’IA dans Réglages › IA et Quimbly analysera vos notes en arrière-plan : synthèses, relances oubliées, tâches bloquées et notes liées.</translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation>Enregistrez quelques notes et Quimbly fera ressortir ce qui mérite votre attention.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation>Générer maintenant</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>Relance</translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation>Tâche bloquée</translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation>Notes liées</translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation>Synthèse</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1403,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation>une lecture au-delà de la fin de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>le fichier est plus court qu’avant</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1522,6 +1649,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation>Impossible de relire l’enregistrement sur le disque (%1). Il est conservé et sera transcrit au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation>Impossible de charger le modèle vocal.</translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation>Le modèle vocal choisi n’est plus utilisable, Quimbly utilise donc son modèle par défaut. %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1631,6 +1766,13 @@
     <message>
         <source>Speech recognition failed (error %1).</source>
         <translation>La reconnaissance vocale a échoué (erreur %1).</translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
+        <translation>Impossible de relire l’enregistrement (%1).</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -427,21 +466,6 @@
     </message>
     <message numerus="yes">
         <source>%n tasks across your notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -484,6 +508,10 @@
     </message>
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,6 +626,94 @@
     </message>
     <message>
         <source>%1 The dialogue names no speakers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digest</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1287,6 +1403,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1522,6 +1649,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1630,6 +1765,13 @@
     </message>
     <message>
         <source>Speech recognition failed (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

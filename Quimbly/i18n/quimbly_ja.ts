@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation>音声モデルとして使えるのは、このコンピュータ上のファイルだけです。</translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation>%1 現在のモデルを引き続き使用します。</translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation>新しいモデルは現在の録音が終わってから使われます。</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation>標準モデルを使う</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation>音声モデルを選択</translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation>音声モデル (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -429,20 +468,6 @@
         <source>%n tasks across your notes.</source>
         <translation>
             <numerusform>ノート全体でタスクが %n 件あります。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>インサイト</translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation>未読のインサイトが 1 件あります。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
-        <translation>
-            <numerusform>未読のインサイトが %n 件あります。</numerusform>
         </translation>
     </message>
     <message>
@@ -483,6 +508,10 @@
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
         <translation>Quimbly で文字起こしするにはマイクが必要です。デスクトップの設定 › プライバシー › マイク で有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
+        <translation>標準の音声モデルを使用中</translation>
     </message>
 </context>
 <context>
@@ -597,6 +626,93 @@
     <message>
         <source>%1 The dialogue names no speakers.</source>
         <translation>%1 会話に話者がいません。</translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation>ノート %1 を開く</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation>インサイト</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation>あなたの AI キーを使用</translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation>ノートを確認しています…</translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation>まだありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation>
+            <numerusform>ノートから %n 件のインサイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation>AI インサイトを有効にする</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation>分析できませんでした</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>分析中…</translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation>インサイトはまだありません</translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation>設定 › AI で AI キーを追加すると、Quimbly がバックグラウンドでノートを分析します。ダイジェスト、忘れていたフォローアップ、止まっているタスク、関連するノートを見つけます。</translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation>ノートをいくつか録音すると、Quimbly が注目すべきことを見つけ出します。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>フォローアップ</translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation>止まっているタスク</translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation>関連ノート</translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation>ダイジェスト</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1400,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation>録音の終わりを越えた読み取り</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>ファイルが以前より短くなっています</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1519,6 +1646,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation>録音をディスクから読み戻せませんでした（%1）。録音は保持され、次回の起動時にもう一度文字起こしされます。</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation>音声モデルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation>選択した音声モデルは使用できなくなったため、Quimbly は標準モデルを使用します。%1</translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1627,6 +1762,13 @@
     <message>
         <source>Speech recognition failed (error %1).</source>
         <translation>音声認識に失敗しました（エラー %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
+        <translation>録音を読み戻せませんでした（%1）。</translation>
     </message>
 </context>
 </TS>

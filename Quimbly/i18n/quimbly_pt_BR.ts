@@ -349,6 +349,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureSettingsModel</name>
+    <message>
+        <source>Only a file on this computer can be used as the speech model.</source>
+        <translation>Só um arquivo deste computador pode ser usado como modelo de voz.</translation>
+    </message>
+    <message>
+        <source>%1 The current model stays in use.</source>
+        <translation>%1 O modelo atual continua em uso.</translation>
+    </message>
+    <message>
+        <source>The new model is used once the current recording ends.</source>
+        <translation>O novo modelo será usado quando a gravação atual terminar.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSettingsPage</name>
     <message>
         <source>Capture</source>
@@ -414,6 +429,30 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use Default Model</source>
+        <translation>Usar modelo padrão</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose a Speech Model</source>
+        <translation>Escolha um modelo de voz</translation>
+    </message>
+    <message>
+        <source>Speech models (*.bin)</source>
+        <translation>Modelos de voz (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -430,21 +469,6 @@
         <translation>
             <numerusform>%n tarefa nas suas notas.</numerusform>
             <numerusform>%n tarefas nas suas notas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>Insights</translation>
-    </message>
-    <message>
-        <source>1 unread insight.</source>
-        <translation>1 insight não lido.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n unread insights.</source>
-        <translation>
-            <numerusform>%n insight não lido.</numerusform>
-            <numerusform>%n insights não lidos.</numerusform>
         </translation>
     </message>
     <message>
@@ -485,6 +509,10 @@
     <message>
         <source>Quimbly needs the microphone to transcribe. Enable it in your desktop&apos;s settings › Privacy › Microphone.</source>
         <translation>O Quimbly precisa do microfone para transcrever. Ative-o nos ajustes do seu desktop › Privacidade › Microfone.</translation>
+    </message>
+    <message>
+        <source>Using the default speech model</source>
+        <translation>Usando o modelo de voz padrão</translation>
     </message>
 </context>
 <context>
@@ -599,6 +627,94 @@
     <message>
         <source>%1 The dialogue names no speakers.</source>
         <translation>%1 O diálogo não nomeia nenhum falante.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightCard</name>
+    <message>
+        <source>Open note %1</source>
+        <translation>Abrir a nota %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Insights</source>
+        <translation>Insights</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsViewModel</name>
+    <message>
+        <source>Powered by your AI key</source>
+        <translation>Com a sua chave de IA</translation>
+    </message>
+    <message>
+        <source>Looking across your notes…</source>
+        <translation>Analisando suas notas…</translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation>Nada ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insights from your notes</source>
+        <translation>
+            <numerusform>%n insight das suas notas</numerusform>
+            <numerusform>%n insights das suas notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn on AI insights</source>
+        <translation>Ativar insights de IA</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t analyze</source>
+        <translation>Não foi possível analisar</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Analisando…</translation>
+    </message>
+    <message>
+        <source>No insights yet</source>
+        <translation>Nenhum insight ainda</translation>
+    </message>
+    <message>
+        <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
+        <translation>Adicione uma chave de IA em Ajustes › IA e o Quimbly vai analisar suas notas em segundo plano — resumos, retornos esquecidos, tarefas paradas e notas relacionadas.</translation>
+    </message>
+    <message>
+        <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
+        <translation>Grave algumas notas e o Quimbly vai destacar o que merece sua atenção.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Generate now</source>
+        <translation>Gerar agora</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Stalled task</source>
+        <translation>Tarefa parada</translation>
+    </message>
+    <message>
+        <source>Related notes</source>
+        <translation>Notas relacionadas</translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation>Resumo</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1403,17 @@
     </message>
 </context>
 <context>
+    <name>SampleSource</name>
+    <message>
+        <source>a read past the end of the recording</source>
+        <translation>uma leitura além do fim da gravação</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>o arquivo está menor do que era</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOverlay</name>
     <message>
         <source>Account</source>
@@ -1522,6 +1649,14 @@
         <source>The recording couldn&apos;t be read back from disk (%1). It is kept and transcribed again at the next start.</source>
         <translation>Não foi possível reler a gravação do disco (%1). Ela é mantida e será transcrita na próxima inicialização.</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded.</source>
+        <translation>Não foi possível carregar o modelo de voz.</translation>
+    </message>
+    <message>
+        <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
+        <translation>O modelo de voz escolhido não pode mais ser usado, então o Quimbly usa o modelo padrão. %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreError</name>
@@ -1631,6 +1766,13 @@
     <message>
         <source>Speech recognition failed (error %1).</source>
         <translation>O reconhecimento de voz falhou (erro %1).</translation>
+    </message>
+</context>
+<context>
+    <name>WindowedRecognition</name>
+    <message>
+        <source>The recording could not be read back (%1).</source>
+        <translation>Não foi possível reler a gravação (%1).</translation>
     </message>
 </context>
 </TS>

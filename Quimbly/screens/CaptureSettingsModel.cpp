@@ -2,14 +2,17 @@
 
 #include "LanguageChangeWatcher.h"
 #include "MicrophonePermission.h"
+#include "ModelDownloadModel.h"
 #include "ScreenRecordingPermission.h"
 #include "SpeechModelManager.h"
 #include "SpeechTranscriber.h"
 #include "TranscriptionLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariantMap>
 
 CaptureSettingsModel::CaptureSettingsModel(QObject *parent)
@@ -46,9 +49,18 @@ void CaptureSettingsModel::setTranscriber(QObject *transcriber)
 {
     if (m_transcriber == transcriber)
         return;
+    if (m_transcriber)
+        disconnect(m_transcriber, nullptr, this, nullptr);
     m_transcriber = transcriber;
     auto *speech = qobject_cast<SpeechTranscriber *>(transcriber);
+    if (speech) {
+        connect(speech, &SpeechTranscriber::modelFileSwitched, this, &CaptureSettingsModel::onModelFileSwitched);
+        connect(speech, &SpeechTranscriber::pendingModelFileChanged, this,
+            &CaptureSettingsModel::onPendingModelFileChanged);
+    }
     setModelManager(speech ? speech->modelManager() : nullptr);
+    onPendingModelFileChanged();
+    Q_EMIT choiceChanged();
 }
 
 void CaptureSettingsModel::setModelManager(SpeechModelManager *manager)
@@ -59,6 +71,7 @@ void CaptureSettingsModel::setModelManager(SpeechModelManager *manager)
     if (m_models) {
         connect(m_models, &SpeechModelManager::stateChanged, this, &CaptureSettingsModel::modelChanged);
         connect(m_models, &SpeechModelManager::downloadProgressChanged, this, &CaptureSettingsModel::modelChanged);
+        connect(m_models, &SpeechModelManager::customModelPathChanged, this, &CaptureSettingsModel::modelChanged);
     }
     Q_EMIT modelChanged();
 }
@@ -146,6 +159,98 @@ void CaptureSettingsModel::loadAgain()
 {
     if (auto *transcriber = qobject_cast<RecordingTranscriber *>(m_transcriber); transcriber && canLoadAgain())
         transcriber->prepareModelIfNeeded();
+}
+
+bool CaptureSettingsModel::usesCustomModel() const
+{
+    return m_models && !m_models->customModelPath().isEmpty();
+}
+
+QString CaptureSettingsModel::modelSizeText() const
+{
+    if (!m_models)
+        return {};
+    const QFileInfo file(m_models->modelPath());
+    return file.isFile() ? ModelDownloadModel::sizeText(file.size()) : QString();
+}
+
+bool CaptureSettingsModel::canChooseModel() const
+{
+    return !m_choosing && qobject_cast<SpeechTranscriber *>(m_transcriber);
+}
+
+QUrl CaptureSettingsModel::chooserFolder() const
+{
+    if (m_models && !m_models->customModelPath().isEmpty()) {
+        const QDir folder = QFileInfo(m_models->customModelPath()).absoluteDir();
+        if (folder.exists())
+            return QUrl::fromLocalFile(folder.absolutePath());
+    }
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QDir(downloads).exists())
+        return QUrl::fromLocalFile(downloads);
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void CaptureSettingsModel::chooseModelFile(const QUrl &file)
+{
+    if (!file.isLocalFile()) {
+        setChoice(false, tr("Only a file on this computer can be used as the speech model."), true);
+        return;
+    }
+    chooseJob(file.toLocalFile());
+}
+
+void CaptureSettingsModel::useDefaultModel()
+{
+    chooseJob({});
+}
+
+QCoro::Task<> CaptureSettingsModel::chooseJob(QString path)
+{
+    QPointer<SpeechTranscriber> transcriber = qobject_cast<SpeechTranscriber *>(m_transcriber);
+    if (!transcriber || m_choosing)
+        co_return;
+    QPointer<CaptureSettingsModel> self(this);
+    setChoice(true, {}, false);
+    QCoro::Task<QString> switching = transcriber->useModelFile(path);
+    const QString error = co_await switching;
+    if (!self)
+        co_return;
+    if (!error.isEmpty()) {
+        // Refused before anything was replaced, or the load failed and the previous model came back.
+        setChoice(false, tr("%1 The current model stays in use.").arg(error), true);
+        co_return;
+    }
+    m_choosing = false;
+    onPendingModelFileChanged();
+    Q_EMIT choiceChanged();
+}
+
+void CaptureSettingsModel::setChoice(bool choosing, const QString &message, bool failed)
+{
+    if (choosing == m_choosing && message == m_choiceMessage && failed == m_choiceFailed)
+        return;
+    m_choosing = choosing;
+    m_choiceMessage = message;
+    m_choiceFailed = failed;
+    Q_EMIT choiceChanged();
+}
+
+void CaptureSettingsModel::onPendingModelFileChanged()
+{
+    auto *transcriber = qobject_cast<SpeechTranscriber *>(m_transcriber);
+    if (transcriber && transcriber->pendingModelFile())
+        setChoice(m_choosing, tr("The new model is used once the current recording ends."), false);
+}
+
+void CaptureSettingsModel::onModelFileSwitched(const QString &, const QString &error)
+{
+    // A switch that waited for a recording ends here too, long after its choice.
+    if (error.isEmpty())
+        setChoice(m_choosing, {}, false);
+    else
+        setChoice(m_choosing, tr("%1 The current model stays in use.").arg(error), true);
 }
 
 QCoro::Task<> CaptureSettingsModel::requestMicrophone()

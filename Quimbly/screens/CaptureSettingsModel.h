@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
@@ -28,6 +29,18 @@ class CaptureSettingsModel : public QObject {
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY modelChanged)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY modelChanged)
     Q_PROPERTY(bool canLoadAgain READ canLoadAgain NOTIFY modelChanged)
+    /** The model in use is a file the user chose, not the downloaded default. */
+    Q_PROPERTY(bool usesCustomModel READ usesCustomModel NOTIFY modelChanged)
+    /** The model file's size, for example "77.7 MB"; empty while there is no file. */
+    Q_PROPERTY(QString modelSizeText READ modelSizeText NOTIFY modelChanged)
+    Q_PROPERTY(bool canChooseModel READ canChooseModel NOTIFY choiceChanged)
+    /** Where the file chooser opens: the folder of the model file in use, else Downloads, else home. */
+    Q_PROPERTY(QUrl chooserFolder READ chooserFolder NOTIFY modelChanged)
+    /** A chosen file is being checked and loaded. */
+    Q_PROPERTY(bool isChoosing READ isChoosing NOTIFY choiceChanged)
+    /** What became of the last choice of model file: why it was refused, or that it waits for the recording. */
+    Q_PROPERTY(QString choiceMessage READ choiceMessage NOTIFY choiceChanged)
+    Q_PROPERTY(bool choiceFailed READ choiceFailed NOTIFY choiceChanged)
 public:
     explicit CaptureSettingsModel(QObject *parent = nullptr);
 
@@ -47,6 +60,15 @@ public:
     /** A failed load can be tried again: a damaged default model was removed and downloads afresh. */
     [[nodiscard]] bool canLoadAgain() const;
 
+    [[nodiscard]] bool usesCustomModel() const;
+    [[nodiscard]] QString modelSizeText() const;
+    /** There is a transcriber to switch, and no choice is under way. */
+    [[nodiscard]] bool canChooseModel() const;
+    [[nodiscard]] QUrl chooserFolder() const;
+    [[nodiscard]] bool isChoosing() const { return m_choosing; }
+    [[nodiscard]] QString choiceMessage() const { return m_choiceMessage; }
+    [[nodiscard]] bool choiceFailed() const { return m_choiceFailed; }
+
     /** Reads both permissions again, without prompting. */
     QCoro::Task<> refresh();
     Q_INVOKABLE void reload() { refresh(); }
@@ -56,20 +78,33 @@ public:
     /** Stops a download under way; the partial file is kept and resumed next time. */
     Q_INVOKABLE void cancelDownload();
     Q_INVOKABLE void loadAgain();
+    /** Uses the model file the user picked in the file chooser, once it has been checked. */
+    Q_INVOKABLE void chooseModelFile(const QUrl &file);
+    /** Returns to the downloaded default model. */
+    Q_INVOKABLE void useDefaultModel();
+    /** The job behind both: `path` empty for the default model. */
+    QCoro::Task<> chooseJob(QString path);
 
 Q_SIGNALS:
     void permissionsChanged();
     void languageIdChanged();
     void modelChanged();
+    void choiceChanged();
     /** The interface language changed: "Automatic" and the model's state are read again. */
     void languagesChanged();
 
 private:
     QCoro::Task<> requestMicrophone();
     QCoro::Task<> requestCallAudio();
+    void setChoice(bool choosing, const QString &message, bool failed);
+    void onModelFileSwitched(const QString &path, const QString &error);
+    void onPendingModelFileChanged();
 
     MicPermissionStatus m_micStatus = MicPermissionStatus::notDetermined;
     bool m_screenGranted = false;
     QPointer<QObject> m_transcriber;
     QPointer<SpeechModelManager> m_models;
+    bool m_choosing = false;
+    QString m_choiceMessage;
+    bool m_choiceFailed = false;
 };

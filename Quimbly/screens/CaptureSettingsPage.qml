@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import Quimbly
 
 // Capture: the microphone and call audio as the platform reports them, the transcription language and the
@@ -70,8 +71,10 @@ SettingsPage {
         Column {
             spacing: 4
             Text {
+                objectName: "modelNameText"
                 anchors.right: parent.right
-                text: capture.modelName
+                text: capture.modelSizeText.length > 0 ? qsTr("%1 (%2)").arg(capture.modelName).arg(capture.modelSizeText)
+                                                        : capture.modelName
                 font: StyleGuide.callout
                 color: StyleGuide.textPrimary
             }
@@ -83,6 +86,36 @@ SettingsPage {
                 font: StyleGuide.caption
                 color: StyleGuide.textSecondary
                 wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "modelChoiceText"
+                anchors.right: parent.right
+                visible: text.length > 0
+                width: Math.min(implicitWidth, 240)
+                horizontalAlignment: Text.AlignRight
+                text: capture.choiceMessage
+                font: StyleGuide.caption
+                color: capture.choiceFailed ? StyleGuide.danger : StyleGuide.textSecondary
+                wrapMode: Text.Wrap
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                SettingsActionButton {
+                    objectName: "useDefaultModelButton"
+                    visible: capture.usesCustomModel
+                    enabled: capture.canChooseModel
+                    title: qsTr("Use Default Model")
+                    systemImage: "arrow.uturn.backward"
+                    onClicked: capture.useDefaultModel()
+                }
+                SettingsActionButton {
+                    objectName: "chooseModelButton"
+                    enabled: capture.canChooseModel
+                    title: qsTr("Choose File…")
+                    systemImage: "doc.text"
+                    onClicked: modelFileDialog.open()
+                }
             }
             SettingsActionButton {
                 anchors.right: parent.right
@@ -108,5 +141,16 @@ SettingsPage {
                 }
             }
         }
+    }
+
+    // The desktop's file chooser; the chosen file is checked before it replaces the model in use.
+    FileDialog {
+        id: modelFileDialog
+        objectName: "modelFileDialog"
+        title: qsTr("Choose a Speech Model")
+        fileMode: FileDialog.OpenFile
+        currentFolder: capture.chooserFolder
+        nameFilters: [qsTr("Speech models (*.bin)"), qsTr("All files (*)")]
+        onAccepted: capture.chooseModelFile(selectedFile)
     }
 }

@@ -101,13 +101,12 @@ FocusScope {
                 title: qsTr("Tasks")
                 message: vm.taskCount === 1 ? qsTr("1 task across your notes.") : qsTr("%n tasks across your notes.", "", vm.taskCount)
             }
-            EmptyStateView {
+            InsightsView {
                 objectName: "insightsView"
-                anchors.centerIn: parent
+                anchors.fill: parent
                 visible: vm.detailKind === "insights"
-                systemImage: "sparkles"
-                title: qsTr("Insights")
-                message: vm.unreadInsights === 1 ? qsTr("1 unread insight.") : qsTr("%n unread insights.", "", vm.unreadInsights)
+                agent: vm.insightsAgent
+                onOpenNote: key => vm.selection = key
             }
         }
     }

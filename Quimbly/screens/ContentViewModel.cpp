@@ -340,6 +340,12 @@ QCoro::Task<> ContentViewModel::windowStartJob()
         if (auto *t = transcriber())
             t->setMicPermission(status);
     }
+    if (auto *speech = qobject_cast<SpeechTranscriber *>(transcriber())) {
+        const QString problem = co_await speech->useStoredModelFile();
+        if (!self)
+            co_return;
+        showProblem(tr("Using the default speech model"), problem);
+    }
     if (auto *t = transcriber()) {
         co_await t->prepareModelIfNeeded();
         if (!self)

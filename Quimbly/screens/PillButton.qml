@@ -25,6 +25,8 @@ Button {
 
     contentItem: Row {
         spacing: 8
+        // A disabled button reads as one: its label fades with its capsule.
+        opacity: button.enabled ? 1 : 0.5
         SymbolIcon {
             visible: button.systemImage.length > 0
             name: button.systemImage

@@ -76,6 +76,7 @@ const QHash<QString, SymbolIcons::Source> &table()
         { QStringLiteral("doc.richtext"), theme("x-office-document-symbolic") },
         { QStringLiteral("arrow.up.forward.app"), theme("send-to-symbolic") },
         { QStringLiteral("text.bubble"), theme("mail-send-symbolic") },
+        { QStringLiteral("clock.arrow.circlepath"), theme("view-refresh-symbolic") },
     };
     return symbols;
 }

@@ -7,6 +7,7 @@
 #include "MicrophonePermission.h"
 #include "ModelContext.h"
 #include "Note.h"
+#include "SpoolSampleSource.h"
 #include "SpooledRecording.h"
 #include "TranscriptFormatter.h"
 
@@ -232,19 +233,25 @@ QCoro::Task<QList<Note *>> RecordingViewModel::recoverRecordings(ModelContext &c
             continue;
         }
         SpooledRecording::markInUse(spool.infoPath);
-        std::optional<std::vector<float>> samples = spool.readSamples(&error);
-        if (!samples) {
+        const std::shared_ptr<SpoolSampleSource> audio = spool.openAudio(&error);
+        if (!audio) {
             qCWarning(lcSession) << "a spooled recording cannot be read:" << error;
             SpooledRecording::releaseInUse(spool.infoPath);
             reportError(kept);
             continue;
         }
-        const double duration = double(samples->size()) / SpooledRecording::sampleRate;
-        QCoro::Task<std::optional<FinalTranscription>> transcribing
-            = m_transcriber->transcribeRecording(std::move(*samples));
+        const double duration = double(audio->sampleCount()) / SpooledRecording::sampleRate;
+        QCoro::Task<std::optional<FinalTranscription>> transcribing = m_transcriber->transcribeRecording(audio);
         std::optional<FinalTranscription> result = co_await transcribing;
         if (!self)
             co_return recovered;
+        if (audio->hasFailed()) {
+            // The pass heard only part of it: the audio stays for another try, and this one counts.
+            qCWarning(lcSession) << "a spooled recording could not be read to its end";
+            SpooledRecording::releaseInUse(spool.infoPath);
+            reportError(kept);
+            continue;
+        }
         if (!result || !store) {
             // No model to run the pass with now: this attempt does not count, the next start tries again.
             --spool.recoveryAttempts;

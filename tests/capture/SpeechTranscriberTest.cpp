@@ -1,6 +1,7 @@
 #include "SpeechTranscriber.h"
 #include "AudioAccess.h"
 #include "DiarizationEngine.h"
+#include "MemorySampleSource.h"
 #include "RecordingSpool.h"
 #include "ScriptedSpeechEngine.h"
 #include "SpeechModelManager.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(SpeechSegment)
 Q_DECLARE_METATYPE(RecognitionOutcome)
@@ -760,6 +763,214 @@ private Q_SLOTS:
         QVERIFY(h.transcriber->isRecording()); // until the session stops it
         QCoro::waitFor(h.transcriber->stopRecording());
         QVERIFY(!h.transcriber->isRecording());
+    }
+
+    // A model file the user picks is checked before it replaces anything: a file that cannot be used leaves the
+    // loaded model recognising, and a good one takes over and is remembered.
+    void choosingAModelFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("generated model") << "valid" << true << "";
+        QTest::newRow("truncated") << "truncated" << false << "damaged or incomplete";
+        QTest::newRow("not a model") << "text" << false << "not a speech model";
+        QTest::newRow("missing") << "missing" << false << "was not found";
+        QTest::newRow("a folder") << "folder" << false << "could not be read";
+        QTest::newRow("unreadable") << "unreadable" << false << "could not be read";
+        QTest::newRow("a valid file the engine cannot load") << "refused" << false << "out of memory";
+    }
+    void choosingAModelFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, switches);
+        QFETCH(QString, reason);
+        SpeechModelManager::storeModelPath({});
+
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("chosen.bin"));
+        QFile model(m_modelPath);
+        QVERIFY(model.open(QIODevice::ReadOnly));
+        const QByteArray bytes = model.readAll();
+        auto write = [&](const QByteArray &contents) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        };
+        if (kind == QLatin1String("valid") || kind == QLatin1String("refused")) {
+            write(bytes);
+        } else if (kind == QLatin1String("truncated")) {
+            write(bytes.left(bytes.size() * 2 / 3));
+        } else if (kind == QLatin1String("text")) {
+            write("These are my meeting notes, not a speech model.\n");
+        } else if (kind == QLatin1String("folder")) {
+            path = dir.path();
+        } else if (kind == QLatin1String("unreadable")) {
+            if (::geteuid() == 0)
+                QSKIP("Every file is readable to root");
+            write(bytes);
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        }
+
+        // GIVEN a transcriber whose model is loaded and recognises
+        Harness h;
+        auto chosen = std::make_shared<ScriptedSpeechEngine>();
+        h.transcriber->modelManager()->setEngineFactory(
+            [previous = h.engine, chosen, kind](const QString &file, const std::optional<KnownSpeechModel> &) {
+                if (file == QLatin1String("scripted"))
+                    return SpeechEngineLoad { previous, {} };
+                if (kind == QLatin1String("refused"))
+                    return SpeechEngineLoad { nullptr, QStringLiteral("The engine ran out of memory.") };
+                return SpeechEngineLoad { chosen, {} };
+            });
+        QCoro::waitFor(h.transcriber->prepareModelIfNeeded());
+        QVERIFY(h.transcriber->modelState().isReady());
+        QSignalSpy switched(h.transcriber, &SpeechTranscriber::modelFileSwitched);
+
+        // WHEN the file is chosen
+        const QString error = QCoro::waitFor(h.transcriber->useModelFile(path));
+
+        // THEN either it is the model in use and remembered, or nothing changed and the reason is the user's to read
+        QVERIFY(h.transcriber->modelState().isReady());
+        QVERIFY(!h.transcriber->pendingModelFile());
+        if (switches) {
+            QCOMPARE(error, QString());
+            QCOMPARE(h.transcriber->modelManager()->customModelPath(), path);
+            QCOMPARE(SpeechModelManager::storedModelPath(), path);
+            QCOMPARE(switched.size(), 1);
+            QCOMPARE(switched.first().at(1).toString(), QString());
+        } else {
+            QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+            QCOMPARE(h.transcriber->modelManager()->customModelPath(), QStringLiteral("scripted"));
+            QVERIFY(h.transcriber->modelManager()->state().isReady());
+            QCOMPARE(SpeechModelManager::storedModelPath(), QString());
+            // Refused by its check, the file never reached the loader; refused by the loader, the switch says so.
+            QCOMPARE(switched.size(), kind == QLatin1String("refused") ? 1 : 0);
+        }
+        // The next recognition runs on the model now in use.
+        std::vector<float> audio;
+        TestAudio::voice(audio, 1.5);
+        QVERIFY(
+            QCoro::waitFor(h.transcriber->transcribeRecording(std::make_shared<MemorySampleSource>(std::move(audio))))
+                .has_value());
+        QCOMPARE(chosen->calls().isEmpty(), !switches);
+        QCOMPARE(h.engine->calls().isEmpty(), switches);
+    }
+
+    // A recording keeps the model it started with, through its final pass; the chosen file takes over after it.
+    void aModelChosenWhileRecordingWaitsForItsEnd_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("finished") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aModelChosenWhileRecordingWaitsForItsEnd()
+    {
+        QFETCH(bool, cancelled);
+        SpeechModelManager::storeModelPath({});
+        Harness h;
+        auto chosen = std::make_shared<ScriptedSpeechEngine>();
+        h.transcriber->modelManager()->setEngineFactory(
+            [previous = h.engine, chosen](const QString &file, const std::optional<KnownSpeechModel> &) {
+                return SpeechEngineLoad { file == QLatin1String("scripted") ? previous : chosen, {} };
+            });
+        h.start(RecordingSource::microphone);
+        QVERIFY(h.transcriber->isRecording());
+        std::vector<float> speech;
+        TestAudio::voice(speech, 1.5);
+        QVERIFY(h.audio->speak(speech));
+        QSignalSpy switched(h.transcriber, &SpeechTranscriber::modelFileSwitched);
+        QSignalSpy pending(h.transcriber, &SpeechTranscriber::pendingModelFileChanged);
+
+        QCOMPARE(QCoro::waitFor(h.transcriber->useModelFile(m_modelPath)), QString());
+        QCOMPARE(h.transcriber->pendingModelFile(), std::optional(m_modelPath));
+        QCOMPARE(h.transcriber->modelManager()->customModelPath(), QStringLiteral("scripted"));
+        QCOMPARE(pending.size(), 1);
+        QVERIFY(switched.isEmpty());
+
+        if (cancelled) {
+            QCoro::waitFor(h.transcriber->stopRecording());
+        } else {
+            QCoro::waitFor(h.transcriber->finishRecording());
+            QVERIFY(chosen->calls().isEmpty()); // the final pass ran on the recording's own model
+        }
+        QTRY_COMPARE(switched.size(), 1);
+        QCOMPARE(switched.first().at(0).toString(), m_modelPath);
+        QCOMPARE(switched.first().at(1).toString(), QString());
+        QVERIFY(!h.transcriber->pendingModelFile());
+        QCOMPARE(h.transcriber->modelManager()->customModelPath(), m_modelPath);
+        QCOMPARE(SpeechModelManager::storedModelPath(), m_modelPath);
+        QVERIFY(h.transcriber->modelState().isReady());
+    }
+
+    // At start the remembered file is used unless the command line names one; a file gone or spoilt since is
+    // forgotten, the default model is used, and the user is told once.
+    void theRememberedModelFileAtStart_data()
+    {
+        QTest::addColumn<QString>("stored"); // "tiny": the generated model
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("expectedPath"); // "tiny" as above
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("nothing remembered") << ""
+                                            << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("a good file") << "tiny"
+                                     << ""
+                                     << "tiny"
+                                     << "";
+        QTest::newRow("a file gone since") << "/nowhere/gone.bin"
+                                           << ""
+                                           << ""
+                                           << "was not found";
+        QTest::newRow("a file that is no model") << "notes"
+                                                 << ""
+                                                 << ""
+                                                 << "not a speech model";
+        QTest::newRow("the command line wins") << "tiny"
+                                               << "/models/cli.bin"
+                                               << "/models/cli.bin"
+                                               << "";
+    }
+    void theRememberedModelFileAtStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, override);
+        QFETCH(QString, expectedPath);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.bin"));
+        {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Shopping list: milk, eggs.");
+        }
+        auto resolve = [&](const QString &name) {
+            return name == QLatin1String("tiny") ? m_modelPath : name == QLatin1String("notes") ? notes : name;
+        };
+        SpeechModelManager::storeModelPath(resolve(stored));
+        SpeechModelManager::setDefaultCustomModelPath(override);
+        auto restore = qScopeGuard([] { SpeechModelManager::setDefaultCustomModelPath({}); });
+
+        SpeechTranscriber transcriber;
+        transcriber.setAudioAccess(new TestAudioAccess);
+        const QString told = QCoro::waitFor(transcriber.useStoredModelFile());
+
+        QCOMPARE(transcriber.modelManager()->customModelPath(), resolve(expectedPath));
+        QCOMPARE(transcriber.modelState(), ModelLoadState::idle()); // loading is the window's preparation
+        if (problem.isEmpty()) {
+            QCOMPARE(told, QString());
+            QCOMPARE(SpeechModelManager::storedModelPath(), resolve(stored));
+        } else {
+            QVERIFY2(told.contains(problem) && told.contains(QLatin1String("default model")), qPrintable(told));
+            QCOMPARE(SpeechModelManager::storedModelPath(), QString());
+            // Told once: the next start has nothing to report.
+            SpeechTranscriber next;
+            next.setAudioAccess(new TestAudioAccess);
+            QCOMPARE(QCoro::waitFor(next.useStoredModelFile()), QString());
+        }
     }
 
     void aDiscardedTranscriberStopsPublishing()

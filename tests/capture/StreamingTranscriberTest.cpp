@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 class StreamingTranscriberTest : public QObject {
     Q_OBJECT
@@ -171,6 +172,32 @@ private Q_SLOTS:
         QCOMPARE(h.stream->sampleCount(), all.size());
         QCOMPARE(h.stream->firstKeptSample(), size_t(firstKept));
         QVERIFY(h.stream->samples() == std::vector<float>(all.begin() + firstKept, all.end()));
+        h.stream->stop();
+    }
+
+    // A long silence (a recording left running) is neither kept in memory nor read by the next pass: what was said
+    // before it is settled, and the words after it are recognised in a window of their own.
+    void aLongSilenceIsSettled()
+    {
+        Harness h;
+        h.stream->setStoredElsewhere([] { return std::numeric_limits<size_t>::max(); });
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("so"), 0.0f, 0.4f } }));
+        h.engine->script(ScriptedSpeechEngine::segments({ { QStringLiteral("so"), 0.0f, 0.4f } }));
+        h.stream->start();
+        QVERIFY(h.feedSecond(true));
+        for (int second = 0; second < 45; ++second)
+            QVERIFY(h.feedSecond(false));
+        QCOMPARE(h.engine->calls().size(), 2); // the voiced second, and the one after it
+        QCOMPARE(texts(h.lastState().confirmedSegments), QStringList { "so" });
+        QVERIFY(h.lastState().unconfirmedSegments.isEmpty());
+        const auto longestTail = size_t(StreamingSettings().maxTailSeconds * 16000);
+        QVERIFY2(
+            h.stream->samples().size() <= longestTail + 16000, qPrintable(QString::number(h.stream->samples().size())));
+
+        QVERIFY(h.feedSecond(true));
+        QCOMPARE(h.engine->calls().size(), 3);
+        QVERIFY2(h.engine->calls().last().sampleCount <= longestTail + 16000,
+            qPrintable(QString::number(h.engine->calls().last().sampleCount)));
         h.stream->stop();
     }
 

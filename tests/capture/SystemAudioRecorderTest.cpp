@@ -43,6 +43,8 @@ private Q_SLOTS:
     void discardTrimsTheRollingBuffer_data();
     void discardTrimsTheRollingBuffer();
     void energyWindowKeepsTheLast64Levels();
+    void fullSamplesStoredElsewhereAreDropped_data();
+    void fullSamplesStoredElsewhereAreDropped();
     void levelIsFourTimesRmsCappedAtOne_data();
     void levelIsFourTimesRmsCappedAtOne();
     void stopWithoutStartDoesNothing();
@@ -120,6 +122,46 @@ void SystemAudioRecorderTest::energyWindowKeepsTheLast64Levels()
     QCOMPARE(window.size(), 64);
     for (int i = 0; i < 64; ++i)
         QVERIFY2(qFuzzyCompare(window[i], 4.0f * float(i + 2) / 1000.0f), qPrintable(QString::number(i)));
+}
+
+void SystemAudioRecorderTest::fullSamplesStoredElsewhereAreDropped_data()
+{
+    QTest::addColumn<qint64>("storedLimit"); // the most the store ever holds (-1: it keeps up)
+    QTest::addColumn<qint64>("longestKept"); // the most fullSamples may hold at the end
+
+    constexpr qint64 second = 16000;
+    const qint64 threshold = SystemAudioRecorder::storedDropThreshold;
+    // A long call whose audio is on disk is held in memory for a bounded stretch only.
+    QTest::newRow("the store keeps up") << qint64(-1) << 2 * threshold;
+    // The store failed after 40 s: everything after that stays in memory, for the final pass to take.
+    QTest::newRow("the store failed on the way") << 40 * second << 120 * second - 40 * second + threshold;
+    QTest::newRow("nothing ever stored") << qint64(0) << 120 * second;
+}
+
+void SystemAudioRecorderTest::fullSamplesStoredElsewhereAreDropped()
+{
+    QFETCH(qint64, storedLimit);
+    QFETCH(qint64, longestKept);
+
+    SystemAudioRecorder recorder;
+    qint64 appended = 0;
+    recorder.setStoredElsewhere([&] { return storedLimit < 0 ? appended : std::min(appended, storedLimit); });
+    // Two minutes of a ramp in 20 ms chunks: each sample's value is its index, so what is kept shows where it lies.
+    for (qint64 chunk = 0; chunk < 6000; ++chunk) {
+        const std::vector<float> samples = ramp(320, float(appended));
+        recorder.appendChunk(samples.data(), 320);
+        appended += 320;
+    }
+    const qint64 first = recorder.firstKeptSample();
+    const std::vector<float> kept = recorder.takeFullSamples();
+    QCOMPARE(first + qint64(kept.size()), appended);
+    QVERIFY2(qint64(kept.size()) <= longestKept, qPrintable(QString::number(kept.size())));
+    if (storedLimit >= 0)
+        QVERIFY(first <= storedLimit); // nothing the store lacks is ever dropped
+    if (!kept.empty()) {
+        QCOMPARE(kept.front(), float(first));
+        QCOMPARE(kept.back(), float(appended - 1));
+    }
 }
 
 void SystemAudioRecorderTest::levelIsFourTimesRmsCappedAtOne_data()

@@ -1,8 +1,10 @@
 // Renders the main window offscreen in the dark and the light appearance: the first-run window, a library with
 // notes in several day sections, a search with no matches, the note detail (a short note, a conversation of three
-// speakers, a note with tasks whose chat is answering), every settings page, and a note and the appearance page in
-// German and Japanese. The PNGs land in the build tree's screenshots/.
+// speakers, a note with tasks whose chat is answering), the insights (a few cards, and without a key) and every
+// settings page, the capture page also with a model file of the user's own and with a refused one, and a note and
+// the appearance page in German and Japanese. The PNGs land in the build tree's screenshots/.
 #include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -10,20 +12,25 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AIPreferences.h"
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "CaptureSettingsModel.h"
 #include "ContentViewModel.h"
 #include "InterfaceTranslator.h"
 #include "NoteChatViewModel.h"
 #include "PrivateSecretService.h"
 #include "ProviderTestSupport.h"
+#include "SpeechModelManager.h"
+#include "SpeechTranscriber.h"
 #include "StyleGuide.h"
 #include "SymbolIcons.h"
 #include "SymbolImageProvider.h"
 #include "TestLibrary.h"
+#include "WhisperTestModel.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -74,6 +81,12 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(a + " note selected"))
                 << a << "library"
                 << "" << QStringLiteral("note-selected-%1").arg(a) << QString() << 720;
+            QTest::newRow(qPrintable(a + " insights"))
+                << a << "insights"
+                << "" << QStringLiteral("insights-%1").arg(a) << QString() << 900;
+            QTest::newRow(qPrintable(a + " insights without key"))
+                << a << "insights"
+                << "" << QStringLiteral("insights-no-key-%1").arg(a) << QString() << 720;
             QTest::newRow(qPrintable(a + " no matches"))
                 << a << "library"
                 << "zebra" << QStringLiteral("search-no-matches-%1").arg(a) << QString() << 720;
@@ -90,6 +103,14 @@ private Q_SLOTS:
         StyleGuide::instance()->setAppearanceModeRaw(appearance);
         TestLibrary testLibrary;
         testLibrary.load(library);
+        // The OpenAI key goes away for the picture without one and comes back for the others.
+        const bool withoutKey = file.startsWith(QLatin1String("insights-no-key"));
+        if (withoutKey)
+            storeKeys({});
+        const auto restoreKey = qScopeGuard([withoutKey] {
+            if (withoutKey)
+                storeKeys({ "openai" });
+        });
 
         QQmlApplicationEngine engine;
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
@@ -112,6 +133,10 @@ private Q_SLOTS:
             for (int step = 0; step < 3; ++step) // Tasks, Insights, then the newest note
                 viewModel->moveSelection(1);
             QCOMPARE(viewModel->detailKind(), QStringLiteral("note"));
+        }
+        if (file.startsWith(QLatin1String("insights"))) {
+            viewModel->setSelectionText(QStringLiteral("insights"));
+            QCOMPARE(viewModel->detailKind(), QStringLiteral("insights"));
         }
         if (!note.isEmpty()) {
             viewModel->setSelectionText(testLibrary.selectionOf(note));
@@ -157,8 +182,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("section");
         for (const auto *appearance : { "dark", "light" })
-            for (const auto *section :
-                { "account", "appearance", "capture", "ai", "ai-with-keys", "sound", "data", "about" })
+            for (const auto *section : { "account", "appearance", "capture", "capture-with-model",
+                     "capture-refused-model", "ai", "ai-with-keys", "sound", "data", "about" })
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(appearance, section)))
                     << QString::fromLatin1(appearance) << QString::fromLatin1(section);
     }
@@ -199,8 +224,31 @@ private Q_SLOTS:
         auto *overlay = window->findChild<QQuickItem *>(QStringLiteral("settingsOverlay"));
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isVisible());
-        QVERIFY(overlay->setProperty("selection", withKeys ? QStringLiteral("ai") : section));
+        const bool withModel = section.startsWith(QLatin1String("capture-"));
+        const QString page = withKeys ? QStringLiteral("ai") : withModel ? QStringLiteral("capture") : section;
+        QVERIFY(overlay->setProperty("selection", page));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A model file of the user's own in use; then, refused, a file that is no model.
+        QTemporaryDir modelDir;
+        const auto forgetModel = qScopeGuard([] { SpeechModelManager::storeModelPath({}); });
+        if (withModel) {
+            const QString model = modelDir.filePath(QStringLiteral("whisper-tiny-meetings.bin"));
+            QCOMPARE(WhisperTestModel::write(model, WhisperTestModel::tiny()), QString());
+            auto *speech = qobject_cast<SpeechTranscriber *>(viewModel->transcriber());
+            QVERIFY(speech);
+            QCOMPARE(QCoro::waitFor(speech->useModelFile(model)), QString());
+            if (section == QLatin1String("capture-refused-model")) {
+                auto *capture = overlay->findChild<CaptureSettingsModel *>(QStringLiteral("captureSettingsModel"));
+                QVERIFY(capture);
+                const QString notes = modelDir.filePath(QStringLiteral("agenda.txt"));
+                QFile file(notes);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("Agenda for Monday");
+                file.close();
+                QCoro::waitFor(capture->chooseJob(notes));
+                QVERIFY(capture->choiceFailed());
+            }
+        }
         QTest::qWait(600);
 
         const auto image = window->grabWindow();

@@ -2,6 +2,7 @@
 
 #include "ActionItem.h"
 #include "AppServices.h"
+#include "Insight.h"
 #include "ModelContext.h"
 #include "Note.h"
 
@@ -16,6 +17,46 @@ void add(ModelContext &store, const QString &title, const QDateTime &created, co
     if (trashed)
         note->setDeletedAt(created.toUTC().addSecs(3600));
     store.insert(note);
+}
+
+/** The id the insights agent writes for a note. */
+QString refTo(const ModelContext &store, const QString &title)
+{
+    for (const Note *note : store.fetch<Note>())
+        if (note->title() == title)
+            return note->id().toString(QUuid::WithoutBraces).toUpper();
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+void addInsights(ModelContext &store, const QDateTime &today)
+{
+    const struct {
+        InsightKind kind;
+        const char *title;
+        const char *detail;
+        QStringList notes;
+    } insights[] = {
+        { InsightKind::digest, "A week of launch prep and customer asks",
+            "Most of your notes circle the launch: the landing page, the press kit and a budget review on Thursday. "
+            "Northwind's renewal depends on weekly exports and single sign-on.",
+            { "Launch plan with the design team", "Customer call: Northwind", "Quarterly planning" } },
+        { InsightKind::followUp, "Send Northwind a date for single sign-on",
+            "They asked for it before renewing and budget approval is in March; nothing since says who answers.",
+            { "Customer call: Northwind", "Old budget" } },
+        { InsightKind::stalledTask, "The press kit draft is due Monday",
+            "It was assigned in the launch meeting and has not come up again.",
+            { "Launch plan with the design team" } },
+        { InsightKind::relatedNotes, "Budgets come up in three places", "", { "Quarterly planning", "Old budget" } },
+    };
+    int minutes = 0;
+    for (const auto &draft : insights) {
+        QStringList refs;
+        for (const QString &title : draft.notes)
+            refs << refTo(store, title);
+        const QDateTime created = today.addSecs(12 * 3600 - 60 * minutes++).toUTC();
+        store.insert(new Insight(QUuid::createUuid(), draft.kind, QString::fromUtf8(draft.title),
+            QString::fromUtf8(draft.detail), created, created, false, refs));
+    }
 }
 
 void addDetailNotes(ModelContext &store, const QDateTime &today)
@@ -78,7 +119,7 @@ void TestLibrary::fill(ModelContext &store, const QString &name)
         addDetailNotes(store, today);
         return;
     }
-    if (name != QLatin1String("library"))
+    if (name != QLatin1String("library") && name != QLatin1String("insights"))
         return;
     add(store, QStringLiteral("Launch plan with the design team"), today.addSecs(11 * 3600 + 42 * 60),
         QStringLiteral("We went through the launch checklist. Ana owns the landing page and the press kit, and we "
@@ -99,6 +140,8 @@ void TestLibrary::fill(ModelContext &store, const QString &name)
         { QStringLiteral("Hire two engineers"), QStringLiteral("Office move in May") }, 3725, 1);
     add(store, QStringLiteral("Old budget"), today.addDays(-20).addSecs(10 * 3600), QStringLiteral("Obsolete."), {}, 30,
         0, true);
+    if (name == QLatin1String("insights"))
+        addInsights(store, today);
 }
 
 QString TestLibrary::selectionOf(const QString &title) const

@@ -17,7 +17,8 @@ public:
     ~TestLibrary() override;
 
     /**
-     * "empty", "trashedOnly", "library" (notes over several days, a trashed one and tasks) or "detail" (a short
+     * "empty", "trashedOnly", "library" (notes over several days, a trashed one and tasks), "insights" (the same
+     * library with four unread insights of every kind, two of them naming the trashed note) or "detail" (a short
      * note, a conversation of three speakers and a note with a summary, highlights and tasks).
      */
     Q_INVOKABLE void load(const QString &name);

@@ -66,6 +66,22 @@ Item {
             model.select("glass")
         }
 
+        function test_chooseFileOpensTheFileChooser() {
+            const view = openSettings("capture")
+            const button = findChild(view, "chooseModelButton")
+            verify(button.visible)
+            verify(button.enabled)
+            verify(!findChild(view, "useDefaultModelButton").visible)
+            const dialog = findChild(view, "modelFileDialog")
+            verify(dialog)
+            mouseClick(button)
+            tryVerify(() => dialog.visible)
+            compare(dialog.nameFilters.length, 2)
+            dialog.reject()
+            tryVerify(() => !dialog.visible)
+            compare(findChild(view, "captureSettingsModel").choiceMessage, "")
+        }
+
         function test_emptyTrashAtOnce() {
             const view = openSettings("data")
             const model = findChild(view, "dataSettingsModel")

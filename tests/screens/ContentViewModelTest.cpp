@@ -8,13 +8,18 @@
 #include "ModelContext.h"
 #include "Note.h"
 #include "NotesSidebarModel.h"
+#include "ScriptedSpeechEngine.h"
 #include "ScriptedWindowTranscriber.h"
+#include "SpeechModelManager.h"
+#include "SpeechTranscriber.h"
 #include "StoreError.h"
+#include "WhisperTestModel.h"
 
 #include <QCoroTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -284,6 +289,52 @@ private Q_SLOTS:
         AppMenuActions::shared()->requestStartListening();
         QTest::qWait(60);
         QCOMPARE(transcriber->starts, 1);
+    }
+
+    // The model file chosen in an earlier run is loaded when the window starts; one that has gone since falls back
+    // to the default model, and the window says so.
+    void windowStartUsesTheRememberedModelFile_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("still there") << "tiny.bin" << true;
+        QTest::newRow("gone") << "gone.bin" << false;
+    }
+    void windowStartUsesTheRememberedModelFile()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(bool, used);
+        QTemporaryDir dir;
+        QCOMPARE(
+            WhisperTestModel::write(dir.filePath(QStringLiteral("tiny.bin")), WhisperTestModel::tiny()), QString());
+        const QString path = dir.filePath(remembered);
+        SpeechModelManager::storeModelPath(path);
+
+        auto *speech = new SpeechTranscriber;
+        SpeechModelManager *models = speech->modelManager();
+        models->setModelsDirectory(dir.path());
+        QFile defaultModel(models->modelPath());
+        QVERIFY(defaultModel.open(QIODevice::WriteOnly));
+        defaultModel.close();
+        QStringList loaded;
+        models->setEngineFactory([&loaded](const QString &file, const std::optional<KnownSpeechModel> &) {
+            loaded << file;
+            return SpeechEngineLoad { std::make_shared<ScriptedSpeechEngine>(), {} };
+        });
+        ContentViewModel::Services services;
+        services.store = store.get();
+        services.transcriber = speech;
+        ContentViewModel started(services);
+
+        QCoro::waitFor(started.windowStartJob());
+
+        QVERIFY(speech->modelState().isReady());
+        QCOMPARE(loaded, QStringList { used ? path : models->modelPath() });
+        QCOMPARE(started.hasProblem(), !used);
+        if (!used) {
+            QCOMPARE(started.problemTitle(), QStringLiteral("Using the default speech model"));
+            QVERIFY2(started.problemMessage().contains(path), qPrintable(started.problemMessage()));
+        }
     }
 
     void windowStartLoadsTheModel()

@@ -3,17 +3,24 @@
 #include "AboutSettingsModel.h"
 #include "ActionItem.h"
 #include "AppearanceSettingsModel.h"
+#include "AudioAccess.h"
 #include "CaptureSettingsModel.h"
 #include "DataSettingsModel.h"
 #include "FeedbackSound.h"
 #include "Insight.h"
 #include "ModelContext.h"
+#include "ModelDownloadModel.h"
 #include "Note.h"
+#include "ScriptedSpeechEngine.h"
 #include "SoundSettingsModel.h"
 #include "SpeechModelManager.h"
+#include "SpeechTranscriber.h"
 #include "UpdateController.h"
+#include "WhisperTestModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -37,6 +44,30 @@ Note *addNote(ModelContext &store, const QString &title, bool trashed, int tasks
         std::nullopt, {}, 0, trashed ? created : QDateTime(), actions);
     store.insert(note);
     return note;
+}
+
+/** A microphone that is always allowed and records silence nobody hears; enough for a recording to run. */
+class QuietMicrophone : public AudioAccess {
+public:
+    MicPermissionStatus microphoneStatus() override { return MicPermissionStatus::granted; }
+    QString startMicrophone(MicrophoneCapture::ChunkConsumer) override { return {}; }
+    void stopMicrophone() override { }
+};
+
+/** A transcriber whose default model is a file in `dir` and whose models all load as scripted engines. */
+std::unique_ptr<SpeechTranscriber> scriptedTranscriber(const QTemporaryDir &dir)
+{
+    auto transcriber = std::make_unique<SpeechTranscriber>();
+    transcriber->setAudioAccess(new QuietMicrophone);
+    SpeechModelManager *models = transcriber->modelManager();
+    models->setModelsDirectory(dir.path());
+    QFile defaultModel(models->modelPath());
+    if (defaultModel.open(QIODevice::WriteOnly))
+        defaultModel.write(QByteArray(1200, 'd'));
+    models->setEngineFactory([](const QString &, const std::optional<KnownSpeechModel> &) {
+        return SpeechEngineLoad { std::make_shared<ScriptedSpeechEngine>(), {} };
+    });
+    return transcriber;
 }
 }
 
@@ -269,6 +300,104 @@ private Q_SLOTS:
         QVERIFY(!capture.isDownloading());
         // Without a transcriber there is nothing to load it into.
         QVERIFY(!capture.canLoadAgain());
+    }
+
+    // The model row after a file is chosen: its name and size when it is taken, the reason and the model in use
+    // when it is not, and the way back to the default model.
+    void choosingAModelFileOnThePage_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // "model": the generated tiny model
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("a speech model") << QByteArray("model") << true << "";
+        QTest::newRow("a text file") << QByteArray("Agenda for Monday") << false
+                                     << "The file is not a speech model in the expected format. The current model "
+                                        "stays in use.";
+        QTest::newRow("an empty file") << QByteArray() << false << "is empty";
+    }
+    void choosingAModelFileOnThePage()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, taken);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("meeting-model.bin"));
+        if (contents == "model") {
+            QCOMPARE(WhisperTestModel::write(chosen, WhisperTestModel::tiny()), QString());
+        } else {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        auto transcriber = scriptedTranscriber(dir);
+        QCoro::waitFor(transcriber->prepareModelIfNeeded());
+        CaptureSettingsModel capture;
+        capture.setTranscriber(transcriber.get());
+        const QString defaultName = capture.modelName();
+        QCOMPARE(capture.modelSizeText(), QStringLiteral("0.0 MB"));
+        QVERIFY(!capture.usesCustomModel());
+        QVERIFY(capture.canChooseModel());
+
+        QCoro::waitFor(capture.chooseJob(chosen));
+
+        QVERIFY(!capture.isChoosing());
+        QCOMPARE(capture.choiceFailed(), !taken);
+        QCOMPARE(capture.usesCustomModel(), taken);
+        QCOMPARE(capture.modelStateText(), QStringLiteral("Ready"));
+        if (taken) {
+            QCOMPARE(capture.choiceMessage(), QString());
+            QCOMPARE(capture.modelName(), QStringLiteral("meeting-model.bin"));
+            QCOMPARE(capture.modelSizeText(), ModelDownloadModel::sizeText(QFileInfo(chosen).size()));
+            QCOMPARE(userDefaults().value(QLatin1String(SpeechModelManager::customModelPathKey)).toString(), chosen);
+            // The chooser opens next to the file in use.
+            QCOMPARE(capture.chooserFolder(), QUrl::fromLocalFile(dir.path()));
+
+            capture.useDefaultModel();
+            QTRY_VERIFY(!capture.isChoosing());
+            QVERIFY(!capture.usesCustomModel());
+            QCOMPARE(capture.modelName(), defaultName);
+            QVERIFY(!userDefaults().contains(QLatin1String(SpeechModelManager::customModelPathKey)));
+        } else {
+            QVERIFY2(capture.choiceMessage().contains(message), qPrintable(capture.choiceMessage()));
+            QVERIFY(capture.choiceMessage().endsWith(QLatin1String("The current model stays in use.")));
+            QCOMPARE(capture.modelName(), defaultName);
+            QVERIFY(!userDefaults().contains(QLatin1String(SpeechModelManager::customModelPathKey)));
+        }
+    }
+
+    void aModelChosenWhileRecordingSaysWhenItApplies()
+    {
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("later.bin"));
+        QCOMPARE(WhisperTestModel::write(chosen, WhisperTestModel::tiny()), QString());
+        auto transcriber = scriptedTranscriber(dir);
+        CaptureSettingsModel capture;
+        capture.setTranscriber(transcriber.get());
+        QCoro::waitFor(transcriber->startRecording(RecordingSource::microphone));
+        QVERIFY(transcriber->isRecording());
+
+        QCoro::waitFor(capture.chooseJob(chosen));
+        QCOMPARE(capture.choiceMessage(), QStringLiteral("The new model is used once the current recording ends."));
+        QVERIFY(!capture.choiceFailed());
+        QVERIFY(!capture.usesCustomModel());
+
+        QCoro::waitFor(transcriber->stopRecording());
+        QTRY_VERIFY(capture.usesCustomModel());
+        QCOMPARE(capture.modelName(), QStringLiteral("later.bin"));
+        QTRY_COMPARE(capture.choiceMessage(), QString());
+    }
+
+    void onlyLocalFilesCanBeChosen()
+    {
+        QTemporaryDir dir;
+        auto transcriber = scriptedTranscriber(dir);
+        CaptureSettingsModel capture;
+        capture.setTranscriber(transcriber.get());
+        capture.chooseModelFile(QUrl(QStringLiteral("https://example.org/model.bin")));
+        QVERIFY(capture.choiceFailed());
+        QVERIFY(!capture.choiceMessage().isEmpty());
+        QVERIFY(!capture.usesCustomModel());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "SpectralTables.h"
 #include "SpeechActivity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -73,6 +74,30 @@ void DiarizationPipeline::initialize(std::shared_ptr<const SpectralTables> table
     m_tables = std::move(tables);
 }
 
+namespace {
+
+/** Samples already in memory, read in place. */
+class SpanReader : public SampleReader {
+public:
+    explicit SpanReader(std::span<const float> samples)
+        : m_samples(samples)
+    {
+    }
+    [[nodiscard]] std::size_t size() const override { return m_samples.size(); }
+    void read(std::size_t offset, std::span<float> out) const override
+    {
+        if (offset > m_samples.size() || out.size() > m_samples.size() - offset)
+            throw Error("a read past the end of the samples");
+        std::copy_n(m_samples.begin() + std::ptrdiff_t(offset), out.size(), out.begin());
+    }
+    [[nodiscard]] const float *inMemory() const override { return m_samples.data(); }
+
+private:
+    std::span<const float> m_samples;
+};
+
+} // namespace
+
 Result DiarizationPipeline::performCompleteDiarization(
     std::span<const float> samples, int sampleRate, double atTime) const
 {
@@ -89,8 +114,14 @@ Result DiarizationPipeline::performCompleteDiarization(
         converted = resample(samples, sampleRate, SpectralTables::sampleRate);
         samples = converted;
     }
+    return performCompleteDiarization(SpanReader(samples), atTime);
+}
+
+Result DiarizationPipeline::performCompleteDiarization(const SampleReader &samples, double atTime) const
+{
+    if (!m_tables)
+        throw Error("the diarizer has not been initialised with its analysis tables");
     Features features = computeFeatures(*m_tables, samples);
-    converted = {};
 
     const auto speech = detectSpeech(features, m_config);
     if (speech.empty())

@@ -60,71 +60,76 @@ std::vector<float> decimationFilter()
     return h;
 }
 
-/** Log pitch of every frame (0 when unvoiced), computed block by block from a decimated copy. */
-std::vector<float> trackPitch(std::span<const float> samples, long frames)
+/** Pitch is tracked on blocks of this many frames; a block's samples are read once for it. */
+constexpr long blockFrames = 2000;
+
+/**
+ * Log pitch (0 when unvoiced) of the frames [first, last), from a decimated copy of their samples. `block` holds the
+ * recording's samples from `blockBegin` on, covering all that the decimation filter reaches of them; `count` is the
+ * length of the whole recording, past whose edges nothing is read.
+ */
+void trackPitch(const std::vector<float> &h, const float *block, long blockBegin, long count, long first, long last,
+    std::vector<float> &low, std::vector<float> &logPitch)
 {
-    std::vector<float> logPitch(std::size_t(frames), 0.0f);
-    const auto h = decimationFilter();
-    const long count = long(samples.size());
-    constexpr long block = 2000; // frames per block
     constexpr int framesPerShift = SpectralTables::frameShift / decimation;
-    std::vector<float> low;
-    for (long first = 0; first < frames; first += block) {
-        const long last = std::min(frames, first + block);
-        // Decimated samples covering frame centres +- half a pitch window.
-        const long centreOffset = SpectralTables::frameLength / 2 / decimation;
-        const long lowBegin = first * framesPerShift + centreOffset - pitchWindow / 2;
-        const long lowEnd = (last - 1) * framesPerShift + centreOffset + pitchWindow / 2 + 1;
-        low.assign(std::size_t(lowEnd - lowBegin), 0.0f);
-        for (long j = lowBegin; j < lowEnd; ++j) {
-            const long centre = j * decimation;
-            float acc = 0;
-            for (int k = -halfTaps; k <= halfTaps; ++k) {
-                const long i = centre + k;
-                if (i >= 0 && i < count)
-                    acc += h[std::size_t(k + halfTaps)] * samples[std::size_t(i)];
-            }
-            low[std::size_t(j - lowBegin)] = acc;
+    // Decimated samples covering frame centres +- half a pitch window.
+    const long centreOffset = SpectralTables::frameLength / 2 / decimation;
+    const long lowBegin = first * framesPerShift + centreOffset - pitchWindow / 2;
+    const long lowEnd = (last - 1) * framesPerShift + centreOffset + pitchWindow / 2 + 1;
+    low.assign(std::size_t(lowEnd - lowBegin), 0.0f);
+    for (long j = lowBegin; j < lowEnd; ++j) {
+        const long centre = j * decimation;
+        float acc = 0;
+        for (int k = -halfTaps; k <= halfTaps; ++k) {
+            const long i = centre + k;
+            if (i >= 0 && i < count)
+                acc += h[std::size_t(k + halfTaps)] * block[i - blockBegin];
         }
-        float window[pitchWindow];
-        for (long f = first; f < last; ++f) {
-            const long start = f * framesPerShift + centreOffset - pitchWindow / 2 - lowBegin;
-            float mean = 0;
-            for (int i = 0; i < pitchWindow; ++i)
-                mean += low[std::size_t(start + i)];
-            mean /= pitchWindow;
-            for (int i = 0; i < pitchWindow; ++i)
-                window[i] = low[std::size_t(start + i)] - mean;
-            float best = voicingThreshold;
-            int bestLag = 0;
-            float scores[longestLag + 2] = {};
-            for (int lag = shortestLag; lag <= longestLag; ++lag) {
-                float xy = 0, xx = 0, yy = 0;
-                for (int i = 0; i + lag < pitchWindow; ++i) {
-                    xy += window[i] * window[i + lag];
-                    xx += window[i] * window[i];
-                    yy += window[i + lag] * window[i + lag];
-                }
-                const float r = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0f;
-                scores[lag] = r;
-                if (r > best) {
-                    best = r;
-                    bestLag = lag;
-                }
-            }
-            if (bestLag == 0)
-                continue;
-            double lag = bestLag;
-            if (bestLag > shortestLag && bestLag < longestLag) {
-                const double a = scores[bestLag - 1], b = scores[bestLag], c = scores[bestLag + 1];
-                const double denominator = a - 2 * b + c;
-                if (denominator < 0)
-                    lag += 0.5 * (a - c) / denominator;
-            }
-            logPitch[std::size_t(f)] = float(std::log(pitchRate / lag));
-        }
+        low[std::size_t(j - lowBegin)] = acc;
     }
-    // Carry the pitch through unvoiced frames by linear interpolation between voiced neighbours.
+    float window[pitchWindow];
+    for (long f = first; f < last; ++f) {
+        const long start = f * framesPerShift + centreOffset - pitchWindow / 2 - lowBegin;
+        float mean = 0;
+        for (int i = 0; i < pitchWindow; ++i)
+            mean += low[std::size_t(start + i)];
+        mean /= pitchWindow;
+        for (int i = 0; i < pitchWindow; ++i)
+            window[i] = low[std::size_t(start + i)] - mean;
+        float best = voicingThreshold;
+        int bestLag = 0;
+        float scores[longestLag + 2] = {};
+        for (int lag = shortestLag; lag <= longestLag; ++lag) {
+            float xy = 0, xx = 0, yy = 0;
+            for (int i = 0; i + lag < pitchWindow; ++i) {
+                xy += window[i] * window[i + lag];
+                xx += window[i] * window[i];
+                yy += window[i + lag] * window[i + lag];
+            }
+            const float r = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0f;
+            scores[lag] = r;
+            if (r > best) {
+                best = r;
+                bestLag = lag;
+            }
+        }
+        if (bestLag == 0)
+            continue;
+        double lag = bestLag;
+        if (bestLag > shortestLag && bestLag < longestLag) {
+            const double a = scores[bestLag - 1], b = scores[bestLag], c = scores[bestLag + 1];
+            const double denominator = a - 2 * b + c;
+            if (denominator < 0)
+                lag += 0.5 * (a - c) / denominator;
+        }
+        logPitch[std::size_t(f)] = float(std::log(pitchRate / lag));
+    }
+}
+
+/** Carries the pitch through unvoiced frames by linear interpolation between voiced neighbours. */
+void interpolateUnvoiced(std::vector<float> &logPitch)
+{
+    const long frames = long(logPitch.size());
     long previous = -1;
     for (long f = 0; f <= frames; ++f) {
         if (f < frames && logPitch[std::size_t(f)] == 0)
@@ -136,27 +141,18 @@ std::vector<float> trackPitch(std::span<const float> samples, long frames)
             logPitch[std::size_t(g)] = before + (after - before) * float(g - previous) / float(f - previous);
         previous = f;
     }
-    return logPitch;
 }
 
-} // namespace
-
-Features computeFeatures(const SpectralTables &tables, std::span<const float> samples)
+/** Energy and cepstra of the frames [first, last); `block` holds the samples from `blockBegin` on. */
+void spectralFeatures(
+    const SpectralTables &tables, const float *block, long blockBegin, long first, long last, Features &features)
 {
-    Features features;
-    const long count = long(samples.size());
-    if (count < SpectralTables::frameLength)
-        return features;
-    features.frames = 1 + (count - SpectralTables::frameLength) / SpectralTables::frameShift;
-    features.energyDb.resize(features.frames);
-    features.cepstra.resize(features.frames * Features::dimension);
-
     std::vector<std::complex<float>> spectrum(SpectralTables::fftSize);
     std::vector<float> frame(SpectralTables::frameLength);
     std::vector<float> power(SpectralTables::fftSize / 2 + 1);
     std::vector<float> mel(SpectralTables::melBands);
-    for (long f = 0; f < features.frames; ++f) {
-        const float *x = samples.data() + f * SpectralTables::frameShift;
+    for (long f = first; f < last; ++f) {
+        const float *x = block + (f * SpectralTables::frameShift - blockBegin);
         double mean = 0;
         for (int i = 0; i < SpectralTables::frameLength; ++i)
             mean += x[i];
@@ -194,9 +190,50 @@ Features computeFeatures(const SpectralTables &tables, std::span<const float> sa
             out[c] = sum;
         }
     }
-    const auto pitch = trackPitch(samples, features.frames);
+}
+
+} // namespace
+
+Features computeFeatures(const SpectralTables &tables, const SampleReader &samples)
+{
+    Features features;
+    const long count = long(samples.size());
+    if (count < SpectralTables::frameLength)
+        return features;
+    features.frames = 1 + (count - SpectralTables::frameLength) / SpectralTables::frameShift;
+    features.energyDb.resize(features.frames);
+    features.cepstra.resize(features.frames * Features::dimension);
+
+    std::vector<float> logPitch(std::size_t(features.frames), 0.0f);
+    const auto h = decimationFilter();
+    std::vector<float> block;
+    std::vector<float> low;
+    constexpr long framesPerShift = SpectralTables::frameShift / decimation;
+    constexpr long centreOffset = SpectralTables::frameLength / 2 / decimation;
+    for (long first = 0; first < features.frames; first += blockFrames) {
+        const long last = std::min(features.frames, first + blockFrames);
+        // The samples of the block's frames, and those the decimation filter reaches around their pitch windows.
+        const long lowBegin = first * framesPerShift + centreOffset - pitchWindow / 2;
+        const long lowEnd = (last - 1) * framesPerShift + centreOffset + pitchWindow / 2 + 1;
+        const long begin = std::max(0L, std::min(first * SpectralTables::frameShift, lowBegin * decimation - halfTaps));
+        const long end = std::min(count,
+            std::max((last - 1) * SpectralTables::frameShift + SpectralTables::frameLength,
+                (lowEnd - 1) * decimation + halfTaps + 1));
+        const float *read = samples.inMemory() ? samples.inMemory() + begin : nullptr;
+        if (!read) {
+            block.resize(std::size_t(end - begin));
+            samples.read(std::size_t(begin), block);
+            read = block.data();
+        }
+        for (long i = 0; i < end - begin; ++i)
+            if (!std::isfinite(read[i]))
+                throw Error("the samples contain values that are not finite numbers");
+        spectralFeatures(tables, read, begin, first, last, features);
+        trackPitch(h, read, begin, count, first, last, low, logPitch);
+    }
+    interpolateUnvoiced(logPitch);
     for (long f = 0; f < features.frames; ++f)
-        features.cepstra[std::size_t(f * Features::dimension + SpectralTables::cepstra)] = pitch[std::size_t(f)];
+        features.cepstra[std::size_t(f * Features::dimension + SpectralTables::cepstra)] = logPitch[std::size_t(f)];
     return features;
 }
 

@@ -22,7 +22,10 @@ struct Features {
     [[nodiscard]] const float *row(long frame) const { return cepstra.data() + frame * dimension; }
 };
 
-/** Computes features of 16 kHz samples one frame at a time, so memory grows only with the frame count. */
-[[nodiscard]] Features computeFeatures(const SpectralTables &tables, std::span<const float> samples);
+/**
+ * Computes features of 16 kHz samples a block of frames at a time, reading only the samples each block needs, so
+ * memory grows with the frame count alone. Throws Error when a read fails or a sample is not a finite number.
+ */
+[[nodiscard]] Features computeFeatures(const SpectralTables &tables, const SampleReader &samples);
 
 } // namespace diarization

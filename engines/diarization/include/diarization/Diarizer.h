@@ -32,6 +32,21 @@ struct SpectralTables;
 /** Builds the analysis tables. Throws Error when they cannot be made. */
 [[nodiscard]] std::shared_ptr<const SpectralTables> prepareSpectralTables();
 
+/**
+ * A recording read a stretch at a time (from a file, say), so that a long one need never be held in memory whole.
+ * Reads may come from any thread the pipeline runs on.
+ */
+class SampleReader {
+public:
+    virtual ~SampleReader() = default;
+    /** Samples in the recording. */
+    [[nodiscard]] virtual std::size_t size() const = 0;
+    /** Fills `out` with the samples from `offset` on (within size()); throws Error when they cannot be read. */
+    virtual void read(std::size_t offset, std::span<float> out) const = 0;
+    /** All the samples when they lie in memory already (then read in place, never copied); else null. */
+    [[nodiscard]] virtual const float *inMemory() const { return nullptr; }
+};
+
 /** Tunable parameters; defaultConfig() is what the application uses. */
 struct Config {
     // Speech activity: a frame is speech when its energy between 300 Hz and 3.4 kHz is above
@@ -116,6 +131,11 @@ public:
      */
     [[nodiscard]] Result performCompleteDiarization(
         std::span<const float> samples, int sampleRate, double atTime = 0) const;
+    /**
+     * The same over 16 kHz samples read a stretch at a time: only the per-frame features of the whole recording
+     * are held, never its waveform. Throws Error when a read fails or a sample is not a finite number.
+     */
+    [[nodiscard]] Result performCompleteDiarization(const SampleReader &samples, double atTime = 0) const;
 
 private:
     Config m_config;
