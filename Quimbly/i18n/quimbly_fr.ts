@@ -5,19 +5,19 @@
     <name>AIDecodingError</name>
     <message>
         <source>The AI service&apos;s answer could not be read: it is not a JSON object.</source>
-        <translation>La réponse du service d’IA est illisible : ce n’est pas un objet JSON.</translation>
+        <translation>La réponse du service d’IA est illisible&#xa0;: ce n’est pas un objet JSON.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: &quot;%1&quot; is not %2.</source>
-        <translation>La réponse du service d’IA est illisible : « %1 » n’est pas %2.</translation>
+        <translation>La réponse du service d’IA est illisible&#xa0;: «&#xa0;%1&#xa0;» n’est pas&#xa0;%2.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: %1.</source>
-        <translation>La réponse du service d’IA est illisible : %1.</translation>
+        <translation>La réponse du service d’IA est illisible&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <source>The AI service&apos;s answer could not be read: &quot;%1&quot; is missing.</source>
-        <translation>La réponse du service d’IA est illisible : « %1 » est absent.</translation>
+        <translation>La réponse du service d’IA est illisible&#xa0;: «&#xa0;%1&#xa0;» est absent.</translation>
     </message>
 </context>
 <context>
@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>AI: %1</source>
-        <translation>IA : %1</translation>
+        <translation>IA&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>AI request failed (HTTP %1).</source>
-        <translation>La requête d’IA a échoué (HTTP %1).</translation>
+        <translation>La requête d’IA a échoué (HTTP&#xa0;%1).</translation>
     </message>
     <message>
         <source>No AI key configured. Add one in Settings › AI.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read your AI key from the system keyring: %1</source>
-        <translation>Impossible de lire votre clé d’IA dans le trousseau du système : %1</translation>
+        <translation>Impossible de lire votre clé d’IA dans le trousseau du système&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The AI&apos;s answer was cut off before it was complete.</source>
@@ -122,22 +122,22 @@
     </message>
     <message>
         <source>%1 key options</source>
-        <translation>Options de la clé %1</translation>
+        <translation>Options de la clé&#xa0;%1</translation>
     </message>
     <message>
         <source>The keyring did not accept the key. Is it unlocked?</source>
-        <translation>Le trousseau a refusé la clé. Est-il déverrouillé ?</translation>
+        <translation>Le trousseau a refusé la clé. Est-il déverrouillé&#xa0;?</translation>
     </message>
     <message>
         <source>The keyring did not remove the key. Is it unlocked?</source>
-        <translation>Le trousseau n’a pas supprimé la clé. Est-il déverrouillé ?</translation>
+        <translation>Le trousseau n’a pas supprimé la clé. Est-il déverrouillé&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>AboutSettings</name>
     <message>
         <source>Version %1 is available.</source>
-        <translation>La version %1 est disponible.</translation>
+        <translation>La version&#xa0;%1 est disponible.</translation>
     </message>
     <message>
         <source>Quimbly is up to date.</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Pick a theme. &quot;System&quot; follows your desktop&apos;s appearance and updates automatically when it changes.</source>
-        <translation>Choisissez un thème. « Système » suit l’apparence de votre bureau et s’adapte automatiquement quand elle change.</translation>
+        <translation>Choisissez un thème. «&#xa0;Système&#xa0;» suit l’apparence de votre bureau et s’adapte automatiquement quand elle change.</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Record and transcribe this conversation?</source>
-        <translation>Enregistrer et transcrire cette conversation ?</translation>
+        <translation>Enregistrer et transcrire cette conversation&#xa0;?</translation>
     </message>
     <message>
         <source>Record</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Downloading… %1%</source>
-        <translation>Téléchargement… %1 %</translation>
+        <translation>Téléchargement…&#xa0;%1&#xa0;%</translation>
     </message>
     <message>
         <source>Loading…</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>&quot;Automatic&quot; detects the language; pick one for better accuracy.</source>
-        <translation>« Automatique » détecte la langue ; choisissez-en une pour plus de précision.</translation>
+        <translation>«&#xa0;Automatique&#xa0;» détecte la langue&#xa0;; choisissez-en une pour plus de précision.</translation>
     </message>
     <message>
         <source>Transcription model</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Erase your entire library?</source>
-        <translation>Effacer toute votre bibliothèque ?</translation>
+        <translation>Effacer toute votre bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>This permanently deletes every note and task. It can&apos;t be undone.</source>
@@ -591,19 +591,19 @@
     <name>ExportError</name>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: the folder can&apos;t be written to. Choose another folder.</source>
-        <translation>Impossible d’enregistrer %1 : le dossier n’est pas accessible en écriture. Choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer&#xa0;%1&#xa0;: le dossier n’est pas accessible en écriture. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: there isn&apos;t enough space on the disk.</source>
-        <translation>Impossible d’enregistrer %1 : espace disque insuffisant.</translation>
+        <translation>Impossible d’enregistrer&#xa0;%1&#xa0;: espace disque insuffisant.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1.</source>
-        <translation>Impossible d’enregistrer %1.</translation>
+        <translation>Impossible d’enregistrer&#xa0;%1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the PDF of this note.</source>
@@ -633,7 +633,7 @@
     <name>InsightCard</name>
     <message>
         <source>Open note %1</source>
-        <translation>Ouvrir la note %1</translation>
+        <translation>Ouvrir la note&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Add an AI key in Settings › AI and Quimbly will analyze your notes in the background — digests, forgotten follow-ups, stalled tasks and related notes.</source>
-        <translation>Ajoutez une clé d’IA dans Réglages › IA et Quimbly analysera vos notes en arrière-plan : synthèses, relances oubliées, tâches bloquées et notes liées.</translation>
+        <translation>Ajoutez une clé d’IA dans Réglages › IA et Quimbly analysera vos notes en arrière-plan&#xa0;: synthèses, relances oubliées, tâches bloquées et notes liées.</translation>
     </message>
     <message>
         <source>Record a few notes and Quimbly will surface what deserves your attention.</source>
@@ -741,11 +741,11 @@
     </message>
     <message>
         <source>Quimbly %1 is available.</source>
-        <translation>Quimbly %1 est disponible.</translation>
+        <translation>Quimbly&#xa0;%1 est disponible.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation>Vous êtes à jour !</translation>
+        <translation>Vous êtes à jour&#xa0;!</translation>
     </message>
     <message>
         <source>Quimbly is currently the newest version available.</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Update Error!</source>
-        <translation>Erreur de mise à jour !</translation>
+        <translation>Erreur de mise à jour&#xa0;!</translation>
     </message>
     <message>
         <source>Quimbly turns speech into organised notes.</source>
@@ -783,11 +783,11 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
+        <translation>%1 sur&#xa0;%2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -802,15 +802,15 @@
     </message>
     <message>
         <source>The folder for speech models could not be created: %1</source>
-        <translation>Impossible de créer le dossier des modèles vocaux : %1</translation>
+        <translation>Impossible de créer le dossier des modèles vocaux&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Not enough free disk space to download the speech model: %1 MB needed, %2 MB free.</source>
-        <translation>Espace disque insuffisant pour télécharger le modèle vocal : %1 Mo nécessaires, %2 Mo libres.</translation>
+        <translation>Espace disque insuffisant pour télécharger le modèle vocal&#xa0;:&#xa0;%1 Mo nécessaires,&#xa0;%2 Mo libres.</translation>
     </message>
     <message>
         <source>The speech model could not be saved: %1</source>
-        <translation>Impossible d’enregistrer le modèle vocal : %1</translation>
+        <translation>Impossible d’enregistrer le modèle vocal&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
@@ -826,15 +826,15 @@
     </message>
     <message>
         <source>The speech model could not be downloaded: the model host stopped answering. Try again to resume.</source>
-        <translation>Impossible de télécharger le modèle vocal : le serveur ne répond plus. Réessayez pour reprendre.</translation>
+        <translation>Impossible de télécharger le modèle vocal&#xa0;: le serveur ne répond plus. Réessayez pour reprendre.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded: %1. Try again to resume.</source>
-        <translation>Impossible de télécharger le modèle vocal : %1. Réessayez pour reprendre.</translation>
+        <translation>Impossible de télécharger le modèle vocal&#xa0;:&#xa0;%1. Réessayez pour reprendre.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded: %1</source>
-        <translation>Impossible de télécharger le modèle vocal : %1</translation>
+        <translation>Impossible de télécharger le modèle vocal&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The download of the speech model ended early. Try again to resume it.</source>
@@ -846,7 +846,7 @@
     </message>
     <message>
         <source>The speech model could not be moved into place: %1</source>
-        <translation>Impossible de mettre le modèle vocal en place : %1</translation>
+        <translation>Impossible de mettre le modèle vocal en place&#xa0;:&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation>Intervenant %1</translation>
+        <translation>Intervenant&#xa0;%1</translation>
     </message>
     <message>
         <source>Speaker</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>Move this note to Trash?</source>
-        <translation>Placer cette note dans la corbeille ?</translation>
+        <translation>Placer cette note dans la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>You can restore it later from Trash.</source>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>Delete this note permanently?</source>
-        <translation>Supprimer définitivement cette note ?</translation>
+        <translation>Supprimer définitivement cette note&#xa0;?</translation>
     </message>
     <message>
         <source>This can&apos;t be undone.</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>Remove this task?</source>
-        <translation>Supprimer cette tâche ?</translation>
+        <translation>Supprimer cette tâche&#xa0;?</translation>
     </message>
     <message>
         <source>This task will be removed from the note.</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation>%1 sur %2 faites</translation>
+        <translation>%1 sur&#xa0;%2 faites</translation>
     </message>
     <message>
         <source>No date</source>
@@ -1106,11 +1106,11 @@
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation>Intervenant %1</translation>
+        <translation>Intervenant&#xa0;%1</translation>
     </message>
     <message>
         <source>Copied for %1</source>
-        <translation>Copié pour %1</translation>
+        <translation>Copié pour&#xa0;%1</translation>
     </message>
     <message>
         <source>Exports and sharing aren&apos;t available yet.</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Move this note to Trash?</source>
-        <translation>Placer cette note dans la corbeille ?</translation>
+        <translation>Placer cette note dans la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>You can restore it later from Trash.</source>
@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>Delete this note permanently?</source>
-        <translation>Supprimer définitivement cette note ?</translation>
+        <translation>Supprimer définitivement cette note&#xa0;?</translation>
     </message>
     <message>
         <source>This can&apos;t be undone.</source>
@@ -1210,11 +1210,11 @@
     <name>OpenInAppButton</name>
     <message>
         <source>Open prompt in %1</source>
-        <translation>Ouvrir le prompt dans %1</translation>
+        <translation>Ouvrir le prompt dans&#xa0;%1</translation>
     </message>
     <message>
         <source>Copy prompt and open in %1</source>
-        <translation>Copier le prompt et ouvrir dans %1</translation>
+        <translation>Copier le prompt et ouvrir dans&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>%1 API key</source>
-        <translation>Clé d’API %1</translation>
+        <translation>Clé d’API&#xa0;%1</translation>
     </message>
     <message>
         <source>Remove key</source>
@@ -1304,7 +1304,7 @@
     <name>QuimblyApp</name>
     <message>
         <source>Couldn&apos;t initialize the notes store: %1</source>
-        <translation>Impossible d’initialiser le stockage des notes : %1</translation>
+        <translation>Impossible d’initialiser le stockage des notes&#xa0;:&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation>Téléchargement %1</translation>
+        <translation>Téléchargement&#xa0;%1</translation>
     </message>
     <message>
         <source>Preparing…</source>
@@ -1377,29 +1377,29 @@
     </message>
     <message>
         <source>%1% transcribed</source>
-        <translation>%1 % transcrit</translation>
+        <translation>%1&#xa0;% transcrit</translation>
     </message>
 </context>
 <context>
     <name>RecordingSpool</name>
     <message>
         <source>The recording can&apos;t be saved to disk as it runs (%1). It goes on in memory: stop it before you quit, or it is lost.</source>
-        <translation>L’enregistrement ne peut pas être écrit sur le disque en cours de route (%1). Il continue en mémoire : arrêtez-le avant de quitter, sinon il sera perdu.</translation>
+        <translation>L’enregistrement ne peut pas être écrit sur le disque en cours de route (%1). Il continue en mémoire&#xa0;: arrêtez-le avant de quitter, sinon il sera perdu.</translation>
     </message>
 </context>
 <context>
     <name>RecordingViewModel</name>
     <message>
         <source>Recovered a recording from %1</source>
-        <translation>Enregistrement du %1 récupéré</translation>
+        <translation>Enregistrement du&#xa0;%1 récupéré</translation>
     </message>
     <message>
         <source>A recording left from an earlier session can&apos;t be read. Its files are kept in %1.</source>
-        <translation>Un enregistrement d’une session précédente est illisible. Ses fichiers sont conservés dans %1.</translation>
+        <translation>Un enregistrement d’une session précédente est illisible. Ses fichiers sont conservés dans&#xa0;%1.</translation>
     </message>
     <message>
         <source>A recording from %1 couldn&apos;t be recovered. Its audio is kept in %2.</source>
-        <translation>L’enregistrement du %1 n’a pas pu être récupéré. Son audio est conservé dans %2.</translation>
+        <translation>L’enregistrement du&#xa0;%1 n’a pas pu être récupéré. Son audio est conservé dans&#xa0;%2.</translation>
     </message>
 </context>
 <context>
@@ -1456,7 +1456,7 @@
     <name>SoundOptionRow</name>
     <message>
         <source>Preview %1</source>
-        <translation>Écouter %1</translation>
+        <translation>Écouter&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>The speech model uses a weight format this app cannot run (type %1).</source>
-        <translation>Le modèle vocal utilise un format de poids que cette app ne sait pas exécuter (type %1).</translation>
+        <translation>Le modèle vocal utilise un format de poids que cette app ne sait pas exécuter (type&#xa0;%1).</translation>
     </message>
     <message>
         <source>This speech model has a shape this app cannot run (%1).</source>
@@ -1568,15 +1568,15 @@
     </message>
     <message>
         <source>a vocabulary of %1 tokens; at least %2 are needed</source>
-        <translation>un vocabulaire de %1 jetons ; il en faut au moins %2</translation>
+        <translation>un vocabulaire de&#xa0;%1 jetons&#xa0;; il en faut au moins&#xa0;%2</translation>
     </message>
     <message>
         <source>a text context of %1 tokens; at least %2 are needed</source>
-        <translation>un contexte de texte de %1 jetons ; il en faut au moins %2</translation>
+        <translation>un contexte de texte de&#xa0;%1 jetons&#xa0;; il en faut au moins&#xa0;%2</translation>
     </message>
     <message>
         <source>quantised rows of %1 values that do not fill blocks of %2</source>
-        <translation>des lignes quantifiées de %1 valeurs qui ne remplissent pas des blocs de %2</translation>
+        <translation>des lignes quantifiées de&#xa0;%1 valeurs qui ne remplissent pas des blocs de&#xa0;%2</translation>
     </message>
     <message>
         <source>mel filters</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>a multilingual vocabulary of %1 tokens with more languages than are known</source>
-        <translation>un vocabulaire multilingue de %1 jetons avec plus de langues que connu</translation>
+        <translation>un vocabulaire multilingue de&#xa0;%1 jetons avec plus de langues que connu</translation>
     </message>
     <message>
         <source>tensor record</source>
@@ -1600,35 +1600,35 @@
     </message>
     <message>
         <source>unexpected tensor %1</source>
-        <translation>tenseur inattendu %1</translation>
+        <translation>tenseur inattendu&#xa0;%1</translation>
     </message>
     <message>
         <source>tensor %1 has the wrong shape or type</source>
-        <translation>le tenseur %1 n’a pas la bonne forme ou le bon type</translation>
+        <translation>le tenseur&#xa0;%1 n’a pas la bonne forme ou le bon type</translation>
     </message>
     <message>
         <source>tensor %1 is cut short</source>
-        <translation>le tenseur %1 est tronqué</translation>
+        <translation>le tenseur&#xa0;%1 est tronqué</translation>
     </message>
     <message>
         <source>%1 of %2 tensors present</source>
-        <translation>%1 tenseurs présents sur %2</translation>
+        <translation>%1 tenseurs présents sur&#xa0;%2</translation>
     </message>
     <message>
         <source>The speech model file was not found: %1</source>
-        <translation>Fichier du modèle vocal introuvable : %1</translation>
+        <translation>Fichier du modèle vocal introuvable&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The speech model file could not be read: %1</source>
-        <translation>Impossible de lire le fichier du modèle vocal : %1</translation>
+        <translation>Impossible de lire le fichier du modèle vocal&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The speech model file is empty: %1</source>
-        <translation>Le fichier du modèle vocal est vide : %1</translation>
+        <translation>Le fichier du modèle vocal est vide&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The speech model file has the wrong size (%1 bytes, expected %2). Download it again.</source>
-        <translation>Le fichier du modèle vocal n’a pas la bonne taille (%1 octets, %2 attendus). Téléchargez-le à nouveau.</translation>
+        <translation>Le fichier du modèle vocal n’a pas la bonne taille (%1 octets,&#xa0;%2 attendus). Téléchargez-le à nouveau.</translation>
     </message>
     <message>
         <source>The speech model file does not match its published checksum. Download it again.</source>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>The speech model you chose can&apos;t be used any more, so Quimbly uses its default model. %1</source>
-        <translation>Le modèle vocal choisi n’est plus utilisable, Quimbly utilise donc son modèle par défaut. %1</translation>
+        <translation>Le modèle vocal choisi n’est plus utilisable, Quimbly utilise donc son modèle par défaut.&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1666,7 +1666,7 @@
     </message>
     <message>
         <source>The transcript of “%1” couldn&apos;t be read (%2). It stays in the library as stored.</source>
-        <translation>La transcription de « %1 » est illisible (%2). Elle reste telle quelle dans la bibliothèque.</translation>
+        <translation>La transcription de «&#xa0;%1&#xa0;» est illisible (%2). Elle reste telle quelle dans la bibliothèque.</translation>
     </message>
 </context>
 <context>
@@ -1735,11 +1735,11 @@
     <name>UpdateController</name>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
-        <translation>Impossible de rechercher des mises à jour : %1</translation>
+        <translation>Impossible de rechercher des mises à jour&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation>Le flux de mises à jour est illisible : %1</translation>
+        <translation>Le flux de mises à jour est illisible&#xa0;:&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>The speech model could not be loaded: %1</source>
-        <translation>Impossible de charger le modèle vocal : %1</translation>
+        <translation>Impossible de charger le modèle vocal&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Speech recognition was cancelled.</source>
@@ -1765,7 +1765,7 @@
     </message>
     <message>
         <source>Speech recognition failed (error %1).</source>
-        <translation>La reconnaissance vocale a échoué (erreur %1).</translation>
+        <translation>La reconnaissance vocale a échoué (erreur&#xa0;%1).</translation>
     </message>
 </context>
 <context>
