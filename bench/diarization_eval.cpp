@@ -209,6 +209,8 @@ bool setParameter(Config &config, const std::string &assignment)
         config.spectralClustering = value != 0;
     else if (name == "backgroundComponents")
         config.backgroundComponents = int(value);
+    else if (name == "extraSpectralClusters")
+        config.extraSpectralClusters = int(value);
     else if (name == "maximumSpeakers")
         config.maximumSpeakers = int(value);
     else if (name == "minimumSpectralItems")
