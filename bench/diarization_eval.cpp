@@ -178,6 +178,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "speechThresholdRatio", &Config::speechThresholdRatio },
         { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
         { "speechGapFillSeconds", &Config::speechGapFillSeconds },
+        { "quietSpeechDeviations", &Config::quietSpeechDeviations },
+        { "speechBridgeSeconds", &Config::speechBridgeSeconds },
         { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
         { "speechPaddingSeconds", &Config::speechPaddingSeconds },
         { "changeWindowSeconds", &Config::changeWindowSeconds },
@@ -211,6 +213,8 @@ bool setParameter(Config &config, const std::string &assignment)
         config.backgroundComponents = int(value);
     else if (name == "extraSpectralClusters")
         config.extraSpectralClusters = int(value);
+    else if (name == "separateSpeechFromBed")
+        config.separateSpeechFromBed = value != 0;
     else if (name == "maximumSpeakers")
         config.maximumSpeakers = int(value);
     else if (name == "minimumSpectralItems")

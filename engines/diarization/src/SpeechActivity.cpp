@@ -1,5 +1,7 @@
 #include "SpeechActivity.h"
 
+#include "EnergyModes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +19,9 @@ double percentile(std::vector<float> values, double p)
     return values[k];
 }
 
+/** Quiet speech over a steady bed is still at least this far above the recording's floor. */
+constexpr double minimumQuietSpeechDb = 3;
+
 } // namespace
 
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
@@ -24,10 +29,21 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
     const long n = features.frames;
     const double floor = percentile(features.energyDb, 0.05);
     const double level = percentile(features.energyDb, 0.95);
-    const double threshold
-        = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
+    double threshold = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
     if (level - floor < config.minimumSpeechThresholdDb)
         return {}; // a flat recording: silence or steady noise
+    double onset = threshold;
+    if (config.separateSpeechFromBed) {
+        // Far voices (babble) pass the threshold now and then on their own, but seldom rise to the level of the
+        // speakers, where a stretch of real speech always does at least once.
+        const auto modes = EnergyModes::fit(features.energyDb, floor, level);
+        onset = std::max(threshold, modes.crossing());
+        // Over a steady bed a quiet (whispering) voice can stay below the threshold yet stands out of the bed.
+        if (config.quietSpeechDeviations > 0)
+            threshold = std::min(threshold,
+                std::max(
+                    floor + minimumQuietSpeechDb, modes.bed.mean + config.quietSpeechDeviations * modes.bed.deviation));
+    }
 
     std::vector<FrameSpan> runs;
     for (long f = 0; f < n;) {
@@ -48,6 +64,24 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
             joined.back().end = run.end;
         else
             joined.push_back(run);
+    }
+    std::erase_if(joined, [&](const FrameSpan &span) {
+        for (long f = span.begin; f < span.end; ++f)
+            if (features.energyDb[std::size_t(f)] > onset)
+                return false;
+        return true;
+    });
+    // Pauses inside a sentence are bridged only now, so that stretches of the bed next to speech are not.
+    const long bridge = framesFor(config.speechBridgeSeconds);
+    if (bridge > gap) {
+        std::vector<FrameSpan> bridged;
+        for (const auto &run : joined) {
+            if (!bridged.empty() && run.begin - bridged.back().end <= bridge)
+                bridged.back().end = run.end;
+            else
+                bridged.push_back(run);
+        }
+        joined.swap(bridged);
     }
     const long minimum = framesFor(config.minimumSpeechSeconds);
     const long pad = framesFor(config.speechPaddingSeconds);

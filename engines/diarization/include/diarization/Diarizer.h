@@ -39,9 +39,18 @@ struct Config {
     // frame energies. The ratio keeps a bed of voices far below the speakers (babble) out of the speech.
     double speechThresholdRatio = 0.42;
     double minimumSpeechThresholdDb = 8.0; ///< the threshold is at least this far above the floor
+    /// A stretch above the threshold is speech only when it somewhere rises above the level where the
+    /// recording's frame energies are as likely the bed's as the speakers' (a two-mode fit).
+    bool separateSpeechFromBed = true;
+    /// When positive, the threshold is lowered to this many deviations above a steady bed (not below 3 dB
+    /// above the floor), so that quiet voices are kept.
+    double quietSpeechDeviations = 0;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
+    /// Pauses shorter than this between stretches of speech are speech (inside a sentence, say); bridged after
+    /// the bed has been set apart, so that it is not bridged into speech.
+    double speechBridgeSeconds = 0;
 
     // Speaker change detection inside a stretch of speech.
     double changeWindowSeconds = 1.0;
