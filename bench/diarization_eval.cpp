@@ -179,7 +179,6 @@ bool setParameter(Config &config, const std::string &assignment)
         { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
         { "speechGapFillSeconds", &Config::speechGapFillSeconds },
         { "quietSpeechDeviations", &Config::quietSpeechDeviations },
-        { "speechBridgeSeconds", &Config::speechBridgeSeconds },
         { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
         { "speechPaddingSeconds", &Config::speechPaddingSeconds },
         { "changeWindowSeconds", &Config::changeWindowSeconds },

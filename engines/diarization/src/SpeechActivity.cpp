@@ -71,18 +71,6 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
                 return false;
         return true;
     });
-    // Pauses inside a sentence are bridged only now, so that stretches of the bed next to speech are not.
-    const long bridge = framesFor(config.speechBridgeSeconds);
-    if (bridge > gap) {
-        std::vector<FrameSpan> bridged;
-        for (const auto &run : joined) {
-            if (!bridged.empty() && run.begin - bridged.back().end <= bridge)
-                bridged.back().end = run.end;
-            else
-                bridged.push_back(run);
-        }
-        joined.swap(bridged);
-    }
     const long minimum = framesFor(config.minimumSpeechSeconds);
     const long pad = framesFor(config.speechPaddingSeconds);
     std::vector<FrameSpan> speech;

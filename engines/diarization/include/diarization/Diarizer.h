@@ -48,9 +48,6 @@ struct Config {
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
-    /// Pauses shorter than this between stretches of speech are speech (inside a sentence, say); bridged after
-    /// the bed has been set apart, so that it is not bridged into speech.
-    double speechBridgeSeconds = 0;
 
     // Speaker change detection inside a stretch of speech.
     double changeWindowSeconds = 1.0;
