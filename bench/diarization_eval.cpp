@@ -178,6 +178,7 @@ bool setParameter(Config &config, const std::string &assignment)
         { "speechThresholdRatio", &Config::speechThresholdRatio },
         { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
         { "speechGapFillSeconds", &Config::speechGapFillSeconds },
+        { "quietSpeechDeviations", &Config::quietSpeechDeviations },
         { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
         { "speechPaddingSeconds", &Config::speechPaddingSeconds },
         { "changeWindowSeconds", &Config::changeWindowSeconds },
@@ -209,6 +210,10 @@ bool setParameter(Config &config, const std::string &assignment)
         config.spectralClustering = value != 0;
     else if (name == "backgroundComponents")
         config.backgroundComponents = int(value);
+    else if (name == "extraSpectralClusters")
+        config.extraSpectralClusters = int(value);
+    else if (name == "separateSpeechFromBed")
+        config.separateSpeechFromBed = value != 0;
     else if (name == "maximumSpeakers")
         config.maximumSpeakers = int(value);
     else if (name == "minimumSpectralItems")

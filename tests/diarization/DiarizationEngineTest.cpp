@@ -37,7 +37,8 @@ const char *const sentences[] = {
  * The voices take turns sentence by sentence (one voice: a monologue), each sentence a little higher or
  * lower and faster or slower than the last, as people speak, with a pause between, and a noise bed under all.
  */
-eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed, double dbfs)
+eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed, double dbfs,
+    double silenceHalfway = 0, Turns *turns = nullptr)
 {
     eval::Audio audio;
     audio.sampleRate = 16000;
@@ -54,7 +55,11 @@ eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed
         const float gain = i % 3 == 0 ? 0.7f : 1.0f;
         for (std::size_t k = 0; k < samples.size(); ++k)
             audio.samples[begin + k] = gain * samples[k];
+        if (turns)
+            turns->push_back({ voice.name, double(begin) / 16000, double(audio.samples.size()) / 16000 });
         time = double(audio.samples.size()) / 16000 + 0.4 + 0.3 * (i % 3);
+        if (i == total / 2 - 1)
+            time += silenceHalfway;
     }
     audio.samples.resize(std::size_t((time + 0.5) * 16000), 0.0f);
     eval::addNoiseBed(audio, bed, dbfs, 7);
@@ -163,6 +168,47 @@ private Q_SLOTS:
 
         // THEN it counts exactly the voices that spoke
         QCOMPARE(result.speakerCount, int(voices.size()));
+    }
+
+    void speechOverBed_data()
+    {
+        QTest::addColumn<Voices>("voices");
+        QTest::addColumn<eval::NoiseBed>("bed");
+        QTest::addColumn<double>("dbfs");
+
+        // A bed of far voices lies under a long silence halfway: on its own it must not become speech, nor a
+        // speaker. The foreground voices are 15 to 20 dB above it, as in a busy room.
+        QTest::newRow("one voice over babble") << Voices { { "en+m3", 40, 160 } } << eval::NoiseBed::Babble << -36.0;
+        QTest::newRow("two close voices over babble")
+            << Voices { { "en+f2", 62, 170 }, { "en+f4", 66, 160 } } << eval::NoiseBed::Babble << -36.0;
+        // A whisper is quiet and has little voiced energy, yet over a steady bed it is all speech.
+        QTest::newRow("whisper over pink noise")
+            << Voices { { "en+whisper", 50, 150 } } << eval::NoiseBed::Pink << -42.0;
+    }
+
+    void speechOverBed()
+    {
+        QFETCH(Voices, voices);
+        QFETCH(eval::NoiseBed, bed);
+        QFETCH(double, dbfs);
+        // GIVEN scripted speech over a noise bed, with 25 seconds of the bed alone halfway
+        Turns reference;
+        const auto audio = scripted(voices, voices.size() == 1 ? 8 : 5, bed, dbfs, 25, &reference);
+
+        // WHEN the engine diarizes it
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+
+        // THEN it counts the voices that spoke, takes little of the bed for speech and misses little speech
+        QCOMPARE(result.speakerCount, int(voices.size()));
+        std::vector<eval::Turn> hypothesis;
+        for (const auto &s : result.segments)
+            hypothesis.push_back({ s.speakerId, s.start, s.end });
+        const auto score = eval::scoreDiarization(reference, hypothesis);
+        QVERIFY2(score.falseAlarm < 0.05 * score.scoredSpeech, std::to_string(score.falseAlarm).c_str());
+        QVERIFY2(score.missed < 0.05 * score.scoredSpeech, std::to_string(score.missed).c_str());
+        QVERIFY2(score.errorRate() < 0.08, std::to_string(score.errorRate()).c_str());
     }
 
     void generatedSpeakerCount_data()

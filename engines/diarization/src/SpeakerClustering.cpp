@@ -26,7 +26,7 @@ std::vector<int> clusterByEmbeddings(const std::vector<std::vector<float>> &embe
     std::vector<std::vector<float>> subset;
     for (auto i : chosen)
         subset.push_back(embeddings[i]);
-    const auto subsetLabels = spectralClusters(subset, config.maximumSpeakers);
+    const auto subsetLabels = spectralClusters(subset, config.maximumSpeakers, config.extraSpectralClusters);
     std::vector<int> labels(n, -1);
     int clusters = 0;
     for (std::size_t c = 0; c < chosen.size(); ++c) {

@@ -122,7 +122,8 @@ std::vector<int> kmeans(const std::vector<double> &rows, std::size_t n, std::siz
 
 } // namespace
 
-std::vector<int> spectralClusters(const std::vector<std::vector<float>> &embeddings, int maximumClusters)
+std::vector<int> spectralClusters(
+    const std::vector<std::vector<float>> &embeddings, int maximumClusters, int extraClusters)
 {
     const std::size_t n = embeddings.size();
     if (n < 3)
@@ -191,6 +192,7 @@ std::vector<int> spectralClusters(const std::vector<std::vector<float>> &embeddi
     }
     if (best.clusters <= 1)
         return std::vector<int>(n, 0);
+    best.clusters = std::min(kMax, best.clusters + std::max(0, extraClusters));
     const auto k = std::size_t(best.clusters);
     std::vector<double> rows(n * k);
     for (std::size_t i = 0; i < n; ++i) {

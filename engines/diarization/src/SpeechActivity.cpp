@@ -1,5 +1,7 @@
 #include "SpeechActivity.h"
 
+#include "EnergyModes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +19,9 @@ double percentile(std::vector<float> values, double p)
     return values[k];
 }
 
+/** Quiet speech over a steady bed is still at least this far above the recording's floor. */
+constexpr double minimumQuietSpeechDb = 3;
+
 } // namespace
 
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
@@ -24,10 +29,21 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
     const long n = features.frames;
     const double floor = percentile(features.energyDb, 0.05);
     const double level = percentile(features.energyDb, 0.95);
-    const double threshold
-        = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
+    double threshold = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
     if (level - floor < config.minimumSpeechThresholdDb)
         return {}; // a flat recording: silence or steady noise
+    double onset = threshold;
+    if (config.separateSpeechFromBed) {
+        // Far voices (babble) pass the threshold now and then on their own, but seldom rise to the level of the
+        // speakers, where a stretch of real speech always does at least once.
+        const auto modes = EnergyModes::fit(features.energyDb, floor, level);
+        onset = std::max(threshold, modes.crossing());
+        // Over a steady bed a quiet (whispering) voice can stay below the threshold yet stands out of the bed.
+        if (config.quietSpeechDeviations > 0)
+            threshold = std::min(threshold,
+                std::max(
+                    floor + minimumQuietSpeechDb, modes.bed.mean + config.quietSpeechDeviations * modes.bed.deviation));
+    }
 
     std::vector<FrameSpan> runs;
     for (long f = 0; f < n;) {
@@ -49,6 +65,12 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
         else
             joined.push_back(run);
     }
+    std::erase_if(joined, [&](const FrameSpan &span) {
+        for (long f = span.begin; f < span.end; ++f)
+            if (features.energyDb[std::size_t(f)] > onset)
+                return false;
+        return true;
+    });
     const long minimum = framesFor(config.minimumSpeechSeconds);
     const long pad = framesFor(config.speechPaddingSeconds);
     std::vector<FrameSpan> speech;

@@ -54,6 +54,12 @@ struct Config {
     // frame energies. The ratio keeps a bed of voices far below the speakers (babble) out of the speech.
     double speechThresholdRatio = 0.42;
     double minimumSpeechThresholdDb = 8.0; ///< the threshold is at least this far above the floor
+    /// A stretch above the threshold is speech only when it somewhere rises above the level where the
+    /// recording's frame energies are as likely the bed's as the speakers' (a two-mode fit).
+    bool separateSpeechFromBed = true;
+    /// When positive, the threshold is lowered to this many deviations above a steady bed (not below 3 dB
+    /// above the floor), so that quiet voices are kept.
+    double quietSpeechDeviations = 0;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
@@ -77,6 +83,9 @@ struct Config {
     int maximumSpeakers = 8;
     /// Below this many segments the eigenvalues say little about the number of speakers.
     std::size_t minimumSpectralItems = 40;
+    /// Clusters made beyond what the eigenvalues show when they show several; the merges after
+    /// resegmentation take back the ones that split a voice.
+    int extraSpectralClusters = 1;
     std::size_t maximumSpectralItems = 250; ///< bounds the affinity matrix; other segments join the nearest cluster
     /// When positive, spectral clusters are then merged while the information criterion with this penalty allows.
     double clusterMergePenalty = 1.5;
