@@ -83,9 +83,10 @@ struct Config {
     int maximumSpeakers = 8;
     /// Below this many segments the eigenvalues say little about the number of speakers.
     std::size_t minimumSpectralItems = 40;
-    /// Clusters made beyond what the eigenvalues show when they show several; the merges after
-    /// resegmentation take back the ones that split a voice.
-    int extraSpectralClusters = 1;
+    /// Clusters made beyond what the eigenvalues show when they show several, for the merges after
+    /// resegmentation to take back. Off: on an hour-long meeting the merges kept a spare cluster (five voices
+    /// counted as six), and the conversations it was tried on gained less than that lost.
+    int extraSpectralClusters = 0;
     std::size_t maximumSpectralItems = 250; ///< bounds the affinity matrix; other segments join the nearest cluster
     /// When positive, spectral clusters are then merged while the information criterion with this penalty allows.
     double clusterMergePenalty = 1.5;
