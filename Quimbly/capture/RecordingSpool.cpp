@@ -63,7 +63,7 @@ std::unique_ptr<RecordingSpool> RecordingSpool::create(
     recording.audioPath = dir.absoluteFilePath(id + QStringLiteral(".pcm"));
     recording.startedAt = startedAt;
     recording.source = source;
-    SpooledRecording::markInUse(recording.infoPath);
+    (void)SpooledRecording::markInUse(recording.infoPath); // a new name: nobody else can hold it
 
     // The side file first: a side file without audio is an empty recording, while audio without a side file
     // could not be told apart from a stray file.

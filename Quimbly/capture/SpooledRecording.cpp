@@ -7,26 +7,38 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
 QMutex inUseLock;
-QSet<QString> &inUse()
+// The spools this process records or recovers, each with the lock file that tells other copies of the app so.
+std::map<QString, std::unique_ptr<QLockFile>> &inUse()
 {
-    static QSet<QString> paths;
-    return paths;
+    static std::map<QString, std::unique_ptr<QLockFile>> locks;
+    return locks;
 }
 
 QString canonical(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+std::unique_ptr<QLockFile> lockFileFor(const QString &infoPath)
+{
+    const QFileInfo info(infoPath);
+    auto lock = std::make_unique<QLockFile>(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")));
+    // A lock is stale only when the process that took it has gone, never by its age: a recording runs for hours.
+    lock->setStaleLockTime(0);
+    return lock;
 }
 
 QString sourceRaw(RecordingSource source)
@@ -184,20 +196,34 @@ bool SpooledRecording::remove(const QString &infoPath)
     return infoGone;
 }
 
-void SpooledRecording::markInUse(const QString &infoPath)
+bool SpooledRecording::markInUse(const QString &infoPath)
 {
+    const QString path = canonical(infoPath);
     QMutexLocker locker(&inUseLock);
-    inUse().insert(canonical(infoPath));
+    if (inUse().contains(path))
+        return false;
+    auto lock = lockFileFor(path);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError)
+        return false; // another copy of the app, still running, has it
+    // A folder where no lock file can be made still keeps the spool from this process's own recovery.
+    inUse().emplace(path, std::move(lock));
+    return true;
 }
 
 void SpooledRecording::releaseInUse(const QString &infoPath)
 {
     QMutexLocker locker(&inUseLock);
-    inUse().remove(canonical(infoPath));
+    inUse().erase(canonical(infoPath)); // unlocking removes the lock file
 }
 
 bool SpooledRecording::isInUse(const QString &infoPath)
 {
+    const QString path = canonical(infoPath);
     QMutexLocker locker(&inUseLock);
-    return inUse().contains(canonical(infoPath));
+    if (inUse().contains(path))
+        return true;
+    auto lock = lockFileFor(path);
+    if (lock->tryLock(0))
+        return false; // free, or left by a process that has gone (the lock file goes with this one)
+    return lock->error() == QLockFile::LockFailedError;
 }

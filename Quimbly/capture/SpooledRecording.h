@@ -52,8 +52,11 @@ struct SpooledRecording {
     /** Deletes the spool's files once its note is saved (or it held nothing worth one). */
     static bool remove(const QString &infoPath);
 
-    /** Marks a spool as belonging to a recording of this process, so that recovery leaves it alone. */
-    static void markInUse(const QString &infoPath);
+    /**
+     * Marks a spool as belonging to a recording or recovery of this process, so that recovery — here or in another
+     * copy of the app — leaves it alone. False when it is in use already, here or in a process still running.
+     */
+    [[nodiscard]] static bool markInUse(const QString &infoPath);
     static void releaseInUse(const QString &infoPath);
     [[nodiscard]] static bool isInUse(const QString &infoPath);
 

@@ -217,9 +217,18 @@ QCoro::Task<QList<Note *>> RecordingViewModel::recoverRecordings(ModelContext &c
                                  .toString(spool.startedAt.toLocalTime(), QStringLiteral("MMMM d, h:mm AP"));
         const QString kept = tr("A recording from %1 couldn't be recovered. Its audio is kept in %2.")
                                  .arg(when, QDir::toNativeSeparators(spool.audioPath));
-        if (SpooledRecording::isInUse(spool.infoPath))
+        // Taken before anything else: another copy of the app may be recording into it or recovering it right now.
+        if (!SpooledRecording::markInUse(spool.infoPath))
             continue;
+        // Read again now that it is ours: another copy may have recovered it (gone) or counted an attempt meanwhile.
+        if (std::optional<SpooledRecording> current = SpooledRecording::open(spool.infoPath)) {
+            spool = *current;
+        } else {
+            SpooledRecording::releaseInUse(spool.infoPath);
+            continue;
+        }
         if (spool.recoveryAttempts >= SpooledRecording::maximumRecoveryAttempts) {
+            SpooledRecording::releaseInUse(spool.infoPath);
             reportError(kept);
             continue;
         }
@@ -229,10 +238,10 @@ QCoro::Task<QList<Note *>> RecordingViewModel::recoverRecordings(ModelContext &c
         if (!spool.saveInfo(&error)) {
             // Without the count a recording that crashes the pass would crash every start.
             qCWarning(lcSession) << "a recovery attempt cannot be counted:" << error;
+            SpooledRecording::releaseInUse(spool.infoPath);
             reportError(kept);
             continue;
         }
-        SpooledRecording::markInUse(spool.infoPath);
         const std::shared_ptr<SpoolSampleSource> audio = spool.openAudio(&error);
         if (!audio) {
             qCWarning(lcSession) << "a spooled recording cannot be read:" << error;

@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <thread>
@@ -117,6 +119,49 @@ private Q_SLOTS:
         spool->discard();
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(!SpooledRecording::isInUse(spool->recording().infoPath));
+    }
+
+    // A second copy of the app, started while the first records, must not take the live spool for a crashed one:
+    // it would make a note of half a recording and delete the audio the first is still writing. Once the first is
+    // gone (killed), its spool is free to recover.
+    void spoolOfAnotherRunningProcessIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        auto spool = RecordingSpool::create(dir.path(), RecordingSource::microphone, QDateTime::currentDateTimeUtc());
+        QVERIFY(spool);
+        feed(*spool, ramp(16000));
+        QTRY_COMPARE_WITH_TIMEOUT(spool->syncedSamples(), qint64(16000), 2000);
+        const QString infoPath = spool->recording().infoPath;
+        // Hand the spool over to a child process, as if another copy of the app were recording it.
+        SpooledRecording::releaseInUse(infoPath);
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const char answer = SpooledRecording::markInUse(infoPath) ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char answer = 0;
+        QCOMPARE(::read(ready[0], &answer, 1), ssize_t(1));
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QCOMPARE(answer, 'y');
+
+        QVERIFY(SpooledRecording::isInUse(infoPath));
+        QVERIFY(SpooledRecording::findIn(dir.path()).isEmpty());
+        QVERIFY(!SpooledRecording::markInUse(infoPath));
+
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        QVERIFY(!SpooledRecording::isInUse(infoPath));
+        QCOMPARE(SpooledRecording::findIn(dir.path()).size(), 1);
+        QVERIFY(SpooledRecording::markInUse(infoPath));
+        QVERIFY(!SpooledRecording::markInUse(infoPath)); // once per process too
+        spool->discard();
+        QVERIFY(QDir(dir.path()).isEmpty()); // the lock file goes with the spool
     }
 
     // The point of the spool: what was said is on disk within two seconds, while the recording still runs.
