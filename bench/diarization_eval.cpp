@@ -189,6 +189,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "speakerMergeDistance", &Config::speakerMergeDistance },
         { "heldOutMergeDistance", &Config::heldOutMergeDistance },
         { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
+        { "splitDistance", &Config::splitDistance },
+        { "minimumSplitSeconds", &Config::minimumSplitSeconds },
         { "relevanceFactor", &Config::relevanceFactor },
         { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
@@ -218,6 +220,8 @@ bool setParameter(Config &config, const std::string &assignment)
         config.maximumSpeakers = int(value);
     else if (name == "minimumSpectralItems")
         config.minimumSpectralItems = std::size_t(value);
+    else if (name == "minimumSplitItems")
+        config.minimumSplitItems = std::size_t(value);
     else if (name == "maximumSpectralItems")
         config.maximumSpectralItems = std::size_t(value);
     else

@@ -216,9 +216,12 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<int>("speakers");
         // Conversations of the harder evaluation set that went wrong before: a three-minute monologue that the
-        // mixtures split into four "speakers" by its sounds, and two voices over a noise bed counted as four.
+        // mixtures split into four "speakers" by its sounds, two voices over a noise bed counted as four, and
+        // three voices counted as two.
         QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1;
         QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2;
+        // Three voices where the clustering took two for one; the check of every speaker for two voices parts them.
+        QTest::newRow("three voices, two of them taken for one") << quint64(101 * 1000003ULL + 21) << 3;
     }
 
     void generatedSpeakerCount()

@@ -12,6 +12,45 @@ using namespace diarization;
 using Sizes = std::vector<int>;
 Q_DECLARE_METATYPE(Sizes)
 
+namespace {
+
+/** Noisy unit embeddings scattered around one direction per voice, interleaved as turns are; `truth` gets the voices.
+ */
+std::vector<std::vector<float>> scattered(const Sizes &sizes, std::vector<int> &truth)
+{
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0, 1);
+    constexpr int dimension = 64;
+    std::vector<std::vector<float>> centres(sizes.size(), std::vector<float>(dimension));
+    for (auto &c : centres)
+        for (auto &v : c)
+            v = noise(random);
+    std::vector<std::vector<float>> embeddings;
+    std::vector<int> left = sizes;
+    for (bool any = true; any;) {
+        any = false;
+        for (std::size_t g = 0; g < sizes.size(); ++g) {
+            if (left[g] == 0)
+                continue;
+            --left[g];
+            any = true;
+            std::vector<float> e(dimension);
+            double norm = 0;
+            for (int d = 0; d < dimension; ++d) {
+                e[std::size_t(d)] = centres[g][std::size_t(d)] + 1.2f * noise(random);
+                norm += double(e[std::size_t(d)]) * e[std::size_t(d)];
+            }
+            for (auto &v : e)
+                v = float(v / std::sqrt(norm));
+            embeddings.push_back(e);
+            truth.push_back(int(g));
+        }
+    }
+    return embeddings;
+}
+
+} // namespace
+
 class SpectralClusteringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -46,36 +85,8 @@ private Q_SLOTS:
     {
         // GIVEN noisy unit embeddings scattered around one direction per voice
         QFETCH(Sizes, sizes);
-        std::mt19937 random(7);
-        std::normal_distribution<float> noise(0, 1);
-        constexpr int dimension = 64;
-        std::vector<std::vector<float>> centres(sizes.size(), std::vector<float>(dimension));
-        for (auto &c : centres)
-            for (auto &v : c)
-                v = noise(random);
-        std::vector<std::vector<float>> embeddings;
         std::vector<int> truth;
-        // Interleaved, as turns are in a conversation.
-        std::vector<int> left = sizes;
-        for (bool any = true; any;) {
-            any = false;
-            for (std::size_t g = 0; g < sizes.size(); ++g) {
-                if (left[g] == 0)
-                    continue;
-                --left[g];
-                any = true;
-                std::vector<float> e(dimension);
-                double norm = 0;
-                for (int d = 0; d < dimension; ++d) {
-                    e[std::size_t(d)] = centres[g][std::size_t(d)] + 1.2f * noise(random);
-                    norm += double(e[std::size_t(d)]) * e[std::size_t(d)];
-                }
-                for (auto &v : e)
-                    v = float(v / std::sqrt(norm));
-                embeddings.push_back(e);
-                truth.push_back(int(g));
-            }
-        }
+        const auto embeddings = scattered(sizes, truth);
 
         // WHEN they are clustered without being told how many voices there are
         const auto labels = spectralClusters(embeddings, 8);
@@ -89,6 +100,24 @@ private Q_SLOTS:
             voicesOf[labels[i]].insert(truth[i]);
         for (const auto &[label, voices] : voicesOf)
             QCOMPARE(voices.size(), std::size_t(1));
+    }
+
+    void forcedGroups()
+    {
+        // GIVEN three voices, two of them rarely speaking
+        std::vector<int> truth;
+        const auto embeddings = scattered({ 50, 20, 20 }, truth);
+
+        // WHEN they must be cut in two
+        const auto labels = spectralClusters(embeddings, 2, 0, 2);
+
+        // THEN there are two groups and no voice is cut across them
+        QCOMPARE(std::set<int>(labels.begin(), labels.end()).size(), std::size_t(2));
+        std::map<int, std::set<int>> labelsOf;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labelsOf[truth[i]].insert(labels[i]);
+        for (const auto &[voice, found] : labelsOf)
+            QCOMPARE(found.size(), std::size_t(1));
     }
 
     void tooFewItems()

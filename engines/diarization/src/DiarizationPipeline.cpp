@@ -5,6 +5,7 @@
 #include "FrameSpan.h"
 #include "Resegmentation.h"
 #include "SpeakerClustering.h"
+#include "SpeakerSplitting.h"
 #include "SpectralTables.h"
 #include "SpeechActivity.h"
 
@@ -135,6 +136,7 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     FrameLabels labels;
     int speakers = clusterSegments(features, speech, segments, m_config, labels);
     speakers = resegment(features, speech, m_config, labels, speakers);
+    speakers = splitMergedSpeakers(features, speech, segments, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }
 

@@ -22,7 +22,8 @@ void mergeLabels(FrameLabels &labels, std::size_t into, std::size_t from)
     }
 }
 
-/** Trains one mixture per speaker on its labelled frames (evenly thinned to a bounded number). */
+} // namespace
+
 std::vector<DiagonalGmm> trainSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
     const FrameLabels &labels, int speakers, int components)
 {
@@ -45,7 +46,6 @@ std::vector<DiagonalGmm> trainSpeakers(const Features &features, const std::vect
     return models;
 }
 
-/** Relabels every speech frame by a Viterbi pass over the speakers with a fixed cost per change. */
 void viterbi(const Features &features, const std::vector<FrameSpan> &speech, const std::vector<DiagonalGmm> &models,
     double switchPenalty, FrameLabels &labels)
 {
@@ -88,6 +88,8 @@ void viterbi(const Features &features, const std::vector<FrameSpan> &speech, con
         }
     }
 }
+
+namespace {
 
 /**
  * Per-frame cross-likelihood distance between two speakers: how much worse each one's frames fit the
@@ -147,12 +149,8 @@ int mergeSimilarSpeakers(const Features &features, const std::vector<FrameSpan> 
     return speakers;
 }
 
-/**
- * Distance between every two speakers that does not flatter a speaker with little speech: each speaker's
- * mixture is trained on half of its speech (alternate half-second chunks) and scored on the other half,
- * both ways round. Per frame, so independent of how much each one said: how much better a speaker's own
- * held-out frames fit its own model than the other's, summed over the two speakers.
- */
+} // namespace
+
 std::vector<double> heldOutDistances(const Features &features, const std::vector<FrameSpan> &speech,
     const FrameLabels &labels, int speakers, int components)
 {
@@ -211,6 +209,8 @@ std::vector<double> heldOutDistances(const Features &features, const std::vector
     }
     return distance;
 }
+
+namespace {
 
 /**
  * Merges speakers that take over from each other inside stretches of unbroken speech far more often than

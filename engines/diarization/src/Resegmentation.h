@@ -1,11 +1,29 @@
 #pragma once
 
+#include "DiagonalGmm.h"
 #include "Features.h"
 #include "FrameSpan.h"
 
 #include <vector>
 
 namespace diarization {
+
+/** Trains one mixture per speaker on its labelled frames (evenly thinned to a bounded number). */
+[[nodiscard]] std::vector<DiagonalGmm> trainSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
+    const FrameLabels &labels, int speakers, int components);
+
+/** Relabels every frame of `speech` by a Viterbi pass over the models with a fixed cost per change. */
+void viterbi(const Features &features, const std::vector<FrameSpan> &speech, const std::vector<DiagonalGmm> &models,
+    double switchPenalty, FrameLabels &labels);
+
+/**
+ * Distance between every two speakers that does not flatter a speaker with little speech: each speaker's
+ * mixture is trained on half of its speech (alternate half-second chunks) and scored on the other half,
+ * both ways round. Per frame, so independent of how much each one said: how much better a speaker's own
+ * held-out frames fit its own model than the other's, summed over the two speakers. Row-major S x S.
+ */
+[[nodiscard]] std::vector<double> heldOutDistances(const Features &features, const std::vector<FrameSpan> &speech,
+    const FrameLabels &labels, int speakers, int components);
 
 /**
  * When the configuration asks for it, first merges speakers whose models are closer than the merge

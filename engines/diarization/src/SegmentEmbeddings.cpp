@@ -7,8 +7,8 @@
 
 namespace diarization {
 
-std::vector<std::vector<float>> segmentEmbeddings(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &segments, const Config &config)
+EmbeddingBackground trainEmbeddingBackground(
+    const Features &features, const std::vector<FrameSpan> &speech, const Config &config)
 {
     constexpr int D = Features::dimension;
     std::vector<const float *> training;
@@ -32,7 +32,17 @@ std::vector<std::vector<float>> segmentEmbeddings(const Features &features, cons
     }
     for (auto &w : weights)
         w = std::sqrt(w / double(std::max<std::size_t>(1, training.size())));
+    return { background, std::move(weights) };
+}
 
+std::vector<std::vector<float>> segmentEmbeddings(const Features &features, const EmbeddingBackground &prepared,
+    const std::vector<FrameSpan> &segments, const Config &config)
+{
+    constexpr int D = Features::dimension;
+    const auto &background = prepared.mixture;
+    const auto &weights = prepared.weights;
+    const int K = background.components();
+    std::vector<double> posterior(static_cast<std::size_t>(K));
     std::vector<std::vector<float>> embeddings;
     std::vector<double> occupancy(static_cast<std::size_t>(K)), first(static_cast<std::size_t>(K * D));
     for (const auto &segment : segments) {
@@ -79,6 +89,12 @@ std::vector<std::vector<float>> segmentEmbeddings(const Features &features, cons
             v *= inverse;
     }
     return embeddings;
+}
+
+std::vector<std::vector<float>> segmentEmbeddings(const Features &features, const std::vector<FrameSpan> &speech,
+    const std::vector<FrameSpan> &segments, const Config &config)
+{
+    return segmentEmbeddings(features, trainEmbeddingBackground(features, speech, config), segments, config);
 }
 
 } // namespace diarization

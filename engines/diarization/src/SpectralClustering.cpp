@@ -123,7 +123,7 @@ std::vector<int> kmeans(const std::vector<double> &rows, std::size_t n, std::siz
 } // namespace
 
 std::vector<int> spectralClusters(
-    const std::vector<std::vector<float>> &embeddings, int maximumClusters, int extraClusters)
+    const std::vector<std::vector<float>> &embeddings, int maximumClusters, int extraClusters, int forcedClusters)
 {
     const std::size_t n = embeddings.size();
     if (n < 3)
@@ -145,6 +145,8 @@ std::vector<int> spectralClusters(
             [&](auto x, auto y) { return similarity[i * n + x] > similarity[i * n + y]; });
     }
     const int kMax = std::clamp(maximumClusters, 1, int(n) - 1);
+    const int fewest = forcedClusters > 0 ? std::min(forcedClusters, kMax) : 1;
+    const int most = forcedClusters > 0 ? fewest : kMax;
 
     struct Choice {
         double ratio = std::numeric_limits<double>::max();
@@ -175,7 +177,7 @@ std::vector<int> spectralClusters(
         symmetricEigen(std::move(laplacian), n, values, vectors);
         int clusters = 1;
         double gap = -1;
-        for (int k = 1; k <= kMax; ++k) {
+        for (int k = fewest; k <= most; ++k) {
             const double g = values[std::size_t(k)] - values[std::size_t(k - 1)];
             if (g > gap) {
                 gap = g;

@@ -13,9 +13,10 @@ namespace diarization {
  *
  * When the gap shows several groups, `extraClusters` more are made than it shows (at most maximumClusters):
  * two close groups share one gap, and a later check that can tell voices apart merges what was split in vain.
+ * A positive `forcedClusters` makes exactly that many groups (at most maximumClusters), p chosen for its gap.
  */
-[[nodiscard]] std::vector<int> spectralClusters(
-    const std::vector<std::vector<float>> &embeddings, int maximumClusters, int extraClusters = 0);
+[[nodiscard]] std::vector<int> spectralClusters(const std::vector<std::vector<float>> &embeddings, int maximumClusters,
+    int extraClusters = 0, int forcedClusters = 0);
 
 /** Eigenvalues (ascending) and eigenvectors (column j of the row-major n x n result) of a symmetric matrix. */
 void symmetricEigen(

@@ -9,8 +9,8 @@
 
 /**
  * Speaker diarization without pretrained models: energy-based speech activity detection, cepstral
- * features, speaker change detection, clustering of the segments into voices, then resegmentation of
- * every speech frame with one Gaussian mixture per speaker.
+ * features, speaker change detection, clustering of the segments into voices, resegmentation of every
+ * speech frame with one Gaussian mixture per speaker, then a check of every speaker for two voices taken for one.
  *
  * Typical use:
  *     auto tables = diarization::prepareSpectralTables();
@@ -99,6 +99,12 @@ struct Config {
     /// When positive, two speakers that take over from each other within unbroken speech more often than this
     /// (per minute of their speech together) are one voice split by its sounds, and are merged.
     double interleavedSwitchesPerMinute = 15;
+    /// When positive, every speaker is then checked for two voices taken for one: its stretches are split in two
+    /// by their embeddings and the halves kept apart when their held-out distance reaches this. Far above the
+    /// merge distance: the halves of one voice, split by what was said, differ too, by up to about 10.
+    double splitDistance = 12;
+    double minimumSplitSeconds = 5; ///< each half of a split keeps at least this much speech
+    std::size_t minimumSplitItems = 10; ///< a speaker with fewer stretches of a second or more is not checked
 
     // Resegmentation.
     int mixtureComponents = 12;

@@ -1,0 +1,127 @@
+#include "SpeakerSplitting.h"
+
+#include "Resegmentation.h"
+#include "SegmentEmbeddings.h"
+#include "SpectralClustering.h"
+
+#include <algorithm>
+
+namespace diarization {
+
+namespace {
+
+struct Split {
+    double distance = 0;
+    FrameLabels halves; ///< 0 or 1 on the stretches of the speaker that was split, `unlabelled` elsewhere
+};
+
+/** Runs of frames labelled `speaker` inside `spans`, at least `minimum` frames long. */
+std::vector<FrameSpan> runsOf(const std::vector<FrameSpan> &spans, const FrameLabels &labels, int speaker, long minimum)
+{
+    std::vector<FrameSpan> runs;
+    for (const auto &span : spans)
+        for (long f = span.begin; f < span.end;) {
+            if (labels[std::size_t(f)] != speaker) {
+                ++f;
+                continue;
+            }
+            long e = f;
+            while (e < span.end && labels[std::size_t(e)] == speaker)
+                ++e;
+            if (e - f >= minimum)
+                runs.push_back({ f, e });
+            f = e;
+        }
+    return runs;
+}
+
+Split trySplit(const Features &features, const EmbeddingBackground &background, const std::vector<FrameSpan> &segments,
+    const Config &config, const FrameLabels &labels, int speaker)
+{
+    Split split;
+    // The speaker's stretches: its frames within each change-detection segment, a second or more.
+    const auto stretches = runsOf(segments, labels, speaker, framesFor(config.minimumClusteredSegmentSeconds));
+    if (stretches.size() < std::max<std::size_t>(6, config.minimumSplitItems))
+        return split;
+    // At most the bounded number of stretches (spread evenly) are cut in two by their embeddings; the others
+    // start on no side and join one with the first pass below.
+    const std::size_t limit = std::max<std::size_t>(8, config.maximumSpectralItems);
+    std::vector<FrameSpan> chosen;
+    std::vector<std::size_t> chosenIndex;
+    for (std::size_t i = 0; i < std::min(stretches.size(), limit); ++i) {
+        chosenIndex.push_back(stretches.size() <= limit ? i : i * stretches.size() / limit);
+        chosen.push_back(stretches[chosenIndex.back()]);
+    }
+    const auto groups = spectralClusters(segmentEmbeddings(features, background, chosen, config), 2, 0, 2);
+
+    // Whole stretches move between the halves (a voice cut frame by frame falls apart into its sounds, which
+    // always look like two voices): each goes to the half whose mixture explains it better, until none moves.
+    std::vector<int> side(stretches.size(), -1);
+    for (std::size_t c = 0; c < chosen.size(); ++c)
+        side[chosenIndex[c]] = groups[c];
+    FrameLabels halves(labels.size(), unlabelled);
+    auto markHalves = [&] {
+        for (std::size_t u = 0; u < stretches.size(); ++u)
+            std::fill(halves.begin() + stretches[u].begin, halves.begin() + stretches[u].end,
+                side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        markHalves();
+        const auto models = trainSpeakers(features, stretches, halves, 2, config.mixtureComponents);
+        if (models[0].isEmpty() || models[1].isEmpty())
+            return split;
+        bool moved = false;
+        for (std::size_t u = 0; u < stretches.size(); ++u) {
+            double fit = 0;
+            for (long f = stretches[u].begin; f < stretches[u].end; ++f)
+                fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
+            const int better = fit >= 0 ? 0 : 1;
+            moved |= better != side[u];
+            side[u] = better;
+        }
+        if (!moved)
+            break;
+    }
+    markHalves();
+    long counts[2] = { 0, 0 };
+    for (const auto &stretch : stretches)
+        counts[halves[std::size_t(stretch.begin)]] += stretch.length();
+    const long minimum = framesFor(config.minimumSplitSeconds);
+    if (counts[0] < minimum || counts[1] < minimum)
+        return split;
+    split.distance = heldOutDistances(features, stretches, halves, 2, config.mixtureComponents)[1];
+    split.halves = std::move(halves);
+    return split;
+}
+
+} // namespace
+
+int splitMergedSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
+    const std::vector<FrameSpan> &segments, const Config &config, FrameLabels &labels, int speakers)
+{
+    if (config.splitDistance <= 0 || speakers < 1)
+        return speakers;
+    const auto background = trainEmbeddingBackground(features, speech, config);
+    while (speakers < std::min(config.maximumSpeakers, 249)) {
+        Split best;
+        int bestSpeaker = -1;
+        for (int s = 0; s < speakers; ++s) {
+            auto split = trySplit(features, background, segments, config, labels, s);
+            if (split.distance > best.distance) {
+                best = std::move(split);
+                bestSpeaker = s;
+            }
+        }
+        if (bestSpeaker < 0 || best.distance < config.splitDistance)
+            break;
+        for (std::size_t f = 0; f < labels.size(); ++f)
+            if (best.halves[f] == 1)
+                labels[f] = std::uint8_t(speakers);
+        ++speakers;
+        viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
+            config.speakerSwitchPenalty, labels);
+    }
+    return speakers;
+}
+
+} // namespace diarization
