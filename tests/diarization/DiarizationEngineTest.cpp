@@ -15,6 +15,7 @@ struct Voice {
     std::string name;
     int pitch;
     int speed;
+    float gain = 1.0f;
 };
 using Voices = std::vector<Voice>;
 Q_DECLARE_METATYPE(Voices)
@@ -52,7 +53,7 @@ eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed
         const auto samples = resample(utterance.samples, utterance.sampleRate, 16000);
         const auto begin = std::size_t(time * 16000);
         audio.samples.resize(begin + samples.size(), 0.0f);
-        const float gain = i % 3 == 0 ? 0.7f : 1.0f;
+        const float gain = voice.gain * (i % 3 == 0 ? 0.7f : 1.0f);
         for (std::size_t k = 0; k < samples.size(); ++k)
             audio.samples[begin + k] = gain * samples[k];
         if (turns)
@@ -184,6 +185,10 @@ private Q_SLOTS:
         // A whisper is quiet and has little voiced energy, yet over a steady bed it is all speech.
         QTest::newRow("whisper over pink noise")
             << Voices { { "en+whisper", 50, 150 } } << eval::NoiseBed::Pink << -42.0;
+        // A breathy voice 17 dB below the one it answers stays under a threshold set by the louder voice, yet
+        // stands well out of a steady bed: it must be neither missed nor lost as a speaker.
+        QTest::newRow("quiet breathy voice answering a loud one over a steady bed")
+            << Voices { { "en+m3", 40, 160 }, { "en+whisper", 50, 150, 0.14f } } << eval::NoiseBed::Pink << -40.0;
     }
 
     void speechOverBed()

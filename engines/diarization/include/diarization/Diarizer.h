@@ -58,8 +58,9 @@ struct Config {
     /// recording's frame energies are as likely the bed's as the speakers' (a two-mode fit).
     bool separateSpeechFromBed = true;
     /// When positive, the threshold is lowered to this many deviations above a steady bed (not below 3 dB
-    /// above the floor), so that quiet voices are kept.
-    double quietSpeechDeviations = 0;
+    /// above the floor), so that quiet voices are kept. A bed of far voices is several dB wide, which keeps
+    /// the threshold where the ratio puts it.
+    double quietSpeechDeviations = 5;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
