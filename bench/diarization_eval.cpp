@@ -179,6 +179,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "minimumSpeechThresholdDb", &Config::minimumSpeechThresholdDb },
         { "speechGapFillSeconds", &Config::speechGapFillSeconds },
         { "quietSpeechDeviations", &Config::quietSpeechDeviations },
+        { "bedPeriodicity", &Config::bedPeriodicity },
+        { "bedMarginDb", &Config::bedMarginDb },
         { "minimumSpeechSeconds", &Config::minimumSpeechSeconds },
         { "speechPaddingSeconds", &Config::speechPaddingSeconds },
         { "changeWindowSeconds", &Config::changeWindowSeconds },

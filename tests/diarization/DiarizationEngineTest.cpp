@@ -149,7 +149,7 @@ private Q_SLOTS:
             << Voices { { "en+m6", 75, 130 } } << eval::NoiseBed::Babble << -38.0;
         // Two voices of one language and gender at close pitch differ in their spectra, and stay two.
         QTest::newRow("two close male voices over pink noise")
-            << Voices { { "en+m3", 45, 165 }, { "en+m5", 49, 155 } } << eval::NoiseBed::Pink << -40.0;
+            << Voices { { "en+m3", 45, 165 }, { "en+m5", 49, 155 } } << eval::NoiseBed::Pink << -40.0 << 0.05;
         QTest::newRow("two close female voices over babble")
             << Voices { { "en+f2", 62, 170 }, { "en+f4", 65, 160 } } << eval::NoiseBed::Babble << -40.0;
     }
@@ -176,19 +176,25 @@ private Q_SLOTS:
         QTest::addColumn<Voices>("voices");
         QTest::addColumn<eval::NoiseBed>("bed");
         QTest::addColumn<double>("dbfs");
+        QTest::addColumn<double>("falseAlarmShare");
 
         // A bed of far voices lies under a long silence halfway: on its own it must not become speech, nor a
         // speaker. The foreground voices are 15 to 20 dB above it, as in a busy room.
-        QTest::newRow("one voice over babble") << Voices { { "en+m3", 40, 160 } } << eval::NoiseBed::Babble << -36.0;
+        QTest::newRow("one voice over babble")
+            << Voices { { "en+m3", 40, 160 } } << eval::NoiseBed::Babble << -36.0 << 0.05;
         QTest::newRow("two close voices over babble")
-            << Voices { { "en+f2", 62, 170 }, { "en+f4", 66, 160 } } << eval::NoiseBed::Babble << -36.0;
+            << Voices { { "en+f2", 62, 170 }, { "en+f4", 66, 160 } } << eval::NoiseBed::Babble << -36.0 << 0.05;
+        // Far voices only some 8 dB below the speaker rise above the threshold again and again in the silence;
+        // their mixed pitches keep most of it out of the speech (a stretch loud enough is still taken).
+        QTest::newRow("one voice over close babble")
+            << Voices { { "en+m3", 40, 160 } } << eval::NoiseBed::Babble << -33.0 << 0.25;
         // A whisper is quiet and has little voiced energy, yet over a steady bed it is all speech.
         QTest::newRow("whisper over pink noise")
-            << Voices { { "en+whisper", 50, 150 } } << eval::NoiseBed::Pink << -42.0;
+            << Voices { { "en+whisper", 50, 150 } } << eval::NoiseBed::Pink << -42.0 << 0.05;
         // A breathy voice 17 dB below the one it answers stays under a threshold set by the louder voice, yet
         // stands well out of a steady bed: it must be neither missed nor lost as a speaker.
-        QTest::newRow("quiet breathy voice answering a loud one over a steady bed")
-            << Voices { { "en+m3", 40, 160 }, { "en+whisper", 50, 150, 0.14f } } << eval::NoiseBed::Pink << -40.0;
+        QTest::newRow("quiet breathy voice answering a loud one over a steady bed") << Voices { { "en+m3", 40, 160 },
+            { "en+whisper", 50, 150, 0.14f } } << eval::NoiseBed::Pink << -40.0 << 0.05;
     }
 
     void speechOverBed()
@@ -196,6 +202,7 @@ private Q_SLOTS:
         QFETCH(Voices, voices);
         QFETCH(eval::NoiseBed, bed);
         QFETCH(double, dbfs);
+        QFETCH(double, falseAlarmShare);
         // GIVEN scripted speech over a noise bed, with 25 seconds of the bed alone halfway
         Turns reference;
         const auto audio = scripted(voices, voices.size() == 1 ? 8 : 5, bed, dbfs, 25, &reference);
@@ -211,9 +218,11 @@ private Q_SLOTS:
         for (const auto &s : result.segments)
             hypothesis.push_back({ s.speakerId, s.start, s.end });
         const auto score = eval::scoreDiarization(reference, hypothesis);
-        QVERIFY2(score.falseAlarm < 0.05 * score.scoredSpeech, std::to_string(score.falseAlarm).c_str());
+        QVERIFY2(score.falseAlarm < falseAlarmShare * score.scoredSpeech,
+            (std::to_string(score.falseAlarm) + " of " + std::to_string(score.scoredSpeech)).c_str());
         QVERIFY2(score.missed < 0.05 * score.scoredSpeech, std::to_string(score.missed).c_str());
-        QVERIFY2(score.errorRate() < 0.08, std::to_string(score.errorRate()).c_str());
+        // Besides the false alarm allowed, a few hundredths of misses and confusion.
+        QVERIFY2(score.errorRate() < falseAlarmShare + 0.03, std::to_string(score.errorRate()).c_str());
     }
 
     void generatedSpeakerCount_data()

@@ -69,7 +69,7 @@ constexpr long blockFrames = 2000;
  * length of the whole recording, past whose edges nothing is read.
  */
 void trackPitch(const std::vector<float> &h, const float *block, long blockBegin, long count, long first, long last,
-    std::vector<float> &low, std::vector<float> &logPitch)
+    std::vector<float> &low, std::vector<float> &logPitch, std::vector<float> &periodicity)
 {
     constexpr int framesPerShift = SpectralTables::frameShift / decimation;
     // Decimated samples covering frame centres +- half a pitch window.
@@ -115,6 +115,7 @@ void trackPitch(const std::vector<float> &h, const float *block, long blockBegin
         }
         if (bestLag == 0)
             continue;
+        periodicity[std::size_t(f)] = best;
         double lag = bestLag;
         if (bestLag > shortestLag && bestLag < longestLag) {
             const double a = scores[bestLag - 1], b = scores[bestLag], c = scores[bestLag + 1];
@@ -203,6 +204,7 @@ Features computeFeatures(const SpectralTables &tables, const SampleReader &sampl
     features.frames = 1 + (count - SpectralTables::frameLength) / SpectralTables::frameShift;
     features.energyDb.resize(features.frames);
     features.cepstra.resize(features.frames * Features::dimension);
+    features.periodicity.assign(std::size_t(features.frames), 0.0f);
 
     std::vector<float> logPitch(std::size_t(features.frames), 0.0f);
     const auto h = decimationFilter();
@@ -229,7 +231,7 @@ Features computeFeatures(const SpectralTables &tables, const SampleReader &sampl
             if (!std::isfinite(read[i]))
                 throw Error("the samples contain values that are not finite numbers");
         spectralFeatures(tables, read, begin, first, last, features);
-        trackPitch(h, read, begin, count, first, last, low, logPitch);
+        trackPitch(h, read, begin, count, first, last, low, logPitch, features.periodicity);
     }
     interpolateUnvoiced(logPitch);
     for (long f = 0; f < features.frames; ++f)

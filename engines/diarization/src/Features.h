@@ -18,6 +18,9 @@ struct Features {
     long frames = 0;
     std::vector<float> energyDb; // frames
     std::vector<float> cepstra; // frames x dimension, row-major
+    /// Strength of the frame's pitch (the normalised autocorrelation at its period), 0 when unvoiced. One near
+    /// voice is strongly periodic where a bed of several far voices, their pitches mixed, seldom is.
+    std::vector<float> periodicity; // frames
 
     [[nodiscard]] const float *row(long frame) const { return cepstra.data() + frame * dimension; }
 };

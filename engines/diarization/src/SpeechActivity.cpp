@@ -22,6 +22,37 @@ double percentile(std::vector<float> values, double p)
 /** Quiet speech over a steady bed is still at least this far above the recording's floor. */
 constexpr double minimumQuietSpeechDb = 3;
 
+/** A steady bed (hum, hiss, rumble) spreads its frame energies over a dB or two; far voices over several. */
+constexpr double minimumBabbleDeviationDb = 3;
+
+/** Below this share of voiced frames a stretch may be a whisper, which has no pitch to judge it by. */
+constexpr double minimumVoicedShare = 0.3;
+
+/**
+ * A stretch that barely rises above the onset, over a bed of far voices, is taken for the bed when its voiced
+ * frames are weakly periodic: one near voice has one clear pitch, a mixture of far ones has none.
+ */
+bool soundsLikeBed(
+    const Features &features, const FrameSpan &span, double threshold, double onset, const Config &config)
+{
+    long above = 0, voiced = 0;
+    double strength = 0, peak = threshold;
+    for (long f = span.begin; f < span.end; ++f) {
+        const double energy = features.energyDb[std::size_t(f)];
+        if (energy <= threshold)
+            continue;
+        peak = std::max(peak, energy);
+        ++above;
+        if (const float p = features.periodicity[std::size_t(f)]; p > 0) {
+            ++voiced;
+            strength += p;
+        }
+    }
+    if (peak > onset + config.bedMarginDb || above == 0 || double(voiced) < minimumVoicedShare * double(above))
+        return false;
+    return strength / double(voiced) < config.bedPeriodicity;
+}
+
 } // namespace
 
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
@@ -33,10 +64,12 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
     if (level - floor < config.minimumSpeechThresholdDb)
         return {}; // a flat recording: silence or steady noise
     double onset = threshold;
+    bool wideBed = false;
     if (config.separateSpeechFromBed) {
         // Far voices (babble) pass the threshold now and then on their own, but seldom rise to the level of the
         // speakers, where a stretch of real speech always does at least once.
         const auto modes = EnergyModes::fit(features.energyDb, floor, level);
+        wideBed = modes.bed.deviation >= minimumBabbleDeviationDb;
         onset = std::max(threshold, modes.crossing());
         // Over a steady bed a quiet (whispering) voice can stay below the threshold yet stands out of the bed.
         if (config.quietSpeechDeviations > 0)
@@ -71,6 +104,9 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
                 return false;
         return true;
     });
+    if (config.separateSpeechFromBed && wideBed && config.bedPeriodicity > 0)
+        std::erase_if(
+            joined, [&](const FrameSpan &span) { return soundsLikeBed(features, span, threshold, onset, config); });
     const long minimum = framesFor(config.minimumSpeechSeconds);
     const long pad = framesFor(config.speechPaddingSeconds);
     std::vector<FrameSpan> speech;

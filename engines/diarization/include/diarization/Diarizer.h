@@ -61,6 +61,10 @@ struct Config {
     /// above the floor), so that quiet voices are kept. A bed of far voices is several dB wide, which keeps
     /// the threshold where the ratio puts it.
     double quietSpeechDeviations = 5;
+    /// When positive, over a bed of far voices a stretch peaking less than `bedMarginDb` above the onset is
+    /// speech only when its voiced frames are at least this periodic on average (autocorrelation at the pitch).
+    double bedPeriodicity = 0.7;
+    double bedMarginDb = 6;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
