@@ -149,7 +149,7 @@ private Q_SLOTS:
             << Voices { { "en+m6", 75, 130 } } << eval::NoiseBed::Babble << -38.0;
         // Two voices of one language and gender at close pitch differ in their spectra, and stay two.
         QTest::newRow("two close male voices over pink noise")
-            << Voices { { "en+m3", 45, 165 }, { "en+m5", 49, 155 } } << eval::NoiseBed::Pink << -40.0 << 0.05;
+            << Voices { { "en+m3", 45, 165 }, { "en+m5", 49, 155 } } << eval::NoiseBed::Pink << -40.0;
         QTest::newRow("two close female voices over babble")
             << Voices { { "en+f2", 62, 170 }, { "en+f4", 65, 160 } } << eval::NoiseBed::Babble << -40.0;
     }
