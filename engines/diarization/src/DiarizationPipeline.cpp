@@ -134,9 +134,12 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
         splitAtSpeakerChanges(features, region, m_config, segments);
 
     FrameLabels labels;
-    int speakers = clusterSegments(features, speech, segments, m_config, labels);
+    // One background mixture, trained on the recording's speech, serves the embeddings of both the clustering
+    // and the check for two voices taken for one.
+    const auto background = trainEmbeddingBackground(features, speech, m_config);
+    int speakers = clusterSegments(features, background, segments, m_config, labels);
     speakers = resegment(features, speech, m_config, labels, speakers);
-    speakers = splitMergedSpeakers(features, speech, segments, m_config, labels, speakers);
+    speakers = splitMergedSpeakers(features, speech, background, segments, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }
 

@@ -21,7 +21,7 @@ EmbeddingBackground trainEmbeddingBackground(
         for (long f = span.begin; f < span.end; ++f)
             if ((seen++ % stride) == 0)
                 training.push_back(features.row(f));
-    const auto background = DiagonalGmm::train(training, D, config.backgroundComponents);
+    auto background = DiagonalGmm::train(training, D, config.backgroundComponents);
     const int K = background.components();
     std::vector<double> weights(static_cast<std::size_t>(K), 0.0);
     std::vector<double> posterior(static_cast<std::size_t>(K));
@@ -32,7 +32,7 @@ EmbeddingBackground trainEmbeddingBackground(
     }
     for (auto &w : weights)
         w = std::sqrt(w / double(std::max<std::size_t>(1, training.size())));
-    return { background, std::move(weights) };
+    return { std::move(background), std::move(weights) };
 }
 
 std::vector<std::vector<float>> segmentEmbeddings(const Features &features, const EmbeddingBackground &prepared,
@@ -89,12 +89,6 @@ std::vector<std::vector<float>> segmentEmbeddings(const Features &features, cons
             v *= inverse;
     }
     return embeddings;
-}
-
-std::vector<std::vector<float>> segmentEmbeddings(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &segments, const Config &config)
-{
-    return segmentEmbeddings(features, trainEmbeddingBackground(features, speech, config), segments, config);
 }
 
 } // namespace diarization

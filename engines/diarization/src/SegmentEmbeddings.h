@@ -18,17 +18,12 @@ struct EmbeddingBackground {
 [[nodiscard]] EmbeddingBackground trainEmbeddingBackground(
     const Features &features, const std::vector<FrameSpan> &speech, const Config &config);
 
-/** Embeddings of the segments against a background trained once (see below). */
-[[nodiscard]] std::vector<std::vector<float>> segmentEmbeddings(const Features &features,
-    const EmbeddingBackground &background, const std::vector<FrameSpan> &segments, const Config &config);
-
 /**
- * One unit-length embedding per segment: the shift of a background mixture's means towards the segment's
+ * One unit-length embedding per segment: the shift of the background mixture's means towards the segment's
  * frames (maximum a posteriori adaptation), scaled by the component weights and deviations so that
- * distances approximate the divergence between the adapted models, then centred over all segments. The
- * background mixture is trained on the recording's own speech.
+ * distances approximate the divergence between the adapted models, then centred over all segments.
  */
 [[nodiscard]] std::vector<std::vector<float>> segmentEmbeddings(const Features &features,
-    const std::vector<FrameSpan> &speech, const std::vector<FrameSpan> &segments, const Config &config);
+    const EmbeddingBackground &background, const std::vector<FrameSpan> &segments, const Config &config);
 
 } // namespace diarization

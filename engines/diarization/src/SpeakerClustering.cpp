@@ -62,7 +62,7 @@ std::vector<int> clusterByEmbeddings(const std::vector<std::vector<float>> &embe
 
 } // namespace
 
-int clusterSegments(const Features &features, const std::vector<FrameSpan> &speech,
+int clusterSegments(const Features &features, const EmbeddingBackground &background,
     const std::vector<FrameSpan> &segments, const Config &config, FrameLabels &labels)
 {
     const long clusteredMinimum = framesFor(config.minimumClusteredSegmentSeconds);
@@ -91,7 +91,7 @@ int clusterSegments(const Features &features, const std::vector<FrameSpan> &spee
         std::vector<FrameSpan> itemSpans;
         for (auto i : itemSegment)
             itemSpans.push_back(segments[i]);
-        clusterLabels = clusterByEmbeddings(segmentEmbeddings(features, speech, itemSpans, config), config);
+        clusterLabels = clusterByEmbeddings(segmentEmbeddings(features, background, itemSpans, config), config);
         // The eigenvalues cannot tell one voice from two similar ones (a single cluster has no gap to show),
         // so a single cluster is left to the information criterion below.
         if (std::all_of(clusterLabels.begin(), clusterLabels.end(), [](int l) { return l == 0; }))

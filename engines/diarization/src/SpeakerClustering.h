@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "FrameSpan.h"
+#include "SegmentEmbeddings.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace diarization {
  * the cluster's label in `labels` (sized to the frame count, `unlabelled` elsewhere), the short ones are
  * left for resegmentation to place. Returns the number of clusters.
  */
-[[nodiscard]] int clusterSegments(const Features &features, const std::vector<FrameSpan> &speech,
+[[nodiscard]] int clusterSegments(const Features &features, const EmbeddingBackground &background,
     const std::vector<FrameSpan> &segments, const Config &config, FrameLabels &labels);
 
 } // namespace diarization

@@ -97,11 +97,11 @@ Split trySplit(const Features &features, const EmbeddingBackground &background, 
 } // namespace
 
 int splitMergedSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &segments, const Config &config, FrameLabels &labels, int speakers)
+    const EmbeddingBackground &background, const std::vector<FrameSpan> &segments, const Config &config,
+    FrameLabels &labels, int speakers)
 {
     if (config.splitDistance <= 0 || speakers < 1)
         return speakers;
-    const auto background = trainEmbeddingBackground(features, speech, config);
     while (speakers < std::min(config.maximumSpeakers, 249)) {
         Split best;
         int bestSpeaker = -1;

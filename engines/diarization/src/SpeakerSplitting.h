@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "FrameSpan.h"
+#include "SegmentEmbeddings.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace diarization {
  * whose halves are farthest apart goes first, then every speaker is checked again; returns the new count.
  */
 [[nodiscard]] int splitMergedSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &segments, const Config &config, FrameLabels &labels, int speakers);
+    const EmbeddingBackground &background, const std::vector<FrameSpan> &segments, const Config &config,
+    FrameLabels &labels, int speakers);
 
 } // namespace diarization
