@@ -229,8 +229,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<int>("speakers");
-        // Conversations of the harder evaluation set that went wrong before: a three-minute monologue that the
-        // mixtures split into four "speakers" by its sounds, two voices over a noise bed counted as four, and
+        // Conversations of the harder evaluation set that went wrong before: a three-minute monologue of the kind the
+        // mixtures split into several "speakers" by its sounds, two voices over a noise bed counted as four, and
         // three voices counted as two.
         QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1;
         QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2;
@@ -265,6 +265,23 @@ private Q_SLOTS:
             hypothesis.push_back({ s.speakerId, s.start, s.end });
         const double errorRate = eval::scoreDiarization(conversation.turns, hypothesis).errorRate();
         QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
+    }
+
+    void voiceVariantsSoundAsListed()
+    {
+        // A variant the synthesiser does not know falls back to its plain voice without a word, and some variants
+        // differ only in settings it ignores. Two speakers given such variants would be one voice that no engine
+        // could tell apart, so every variant that sounds exactly like another must be listed as that one's voice.
+        const auto variants = eval::voiceVariants();
+        QCOMPARE(variants.size(), std::size_t(101));
+        std::map<std::vector<float>, eval::VoiceVariant> seen;
+        for (const auto &variant : variants) {
+            const auto audio = eval::synthesise("en+" + variant.name, 50, 170, "one two three, how are you today");
+            QVERIFY2(!audio.samples.empty(), variant.name.c_str());
+            const auto [at, added] = seen.emplace(audio.samples, variant);
+            QVERIFY2(added || at->second.voice == variant.voice,
+                (variant.name + " sounds exactly like " + at->second.name).c_str());
+        }
     }
 
     void badInput()

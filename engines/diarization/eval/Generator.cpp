@@ -126,27 +126,36 @@ std::vector<std::uint8_t> runAndCapture(const std::vector<std::string> &argument
 struct Variant {
     const char *name;
     char gender;
+    const char *sameVoiceAs = nullptr; ///< another variant the synthesiser renders exactly alike
 };
 
-// Every voice variant the synthesiser ships (espeak-ng --voices=variant), with its gender.
+// Every voice variant the synthesiser ships (espeak-ng --voices=variant), by its file name, with its gender. A name
+// the synthesiser does not know falls back to its plain voice without a word, which would make two speakers one
+// voice ("fast" is that plain voice already). Some variants differ only in settings the synthesiser ignores and
+// sound exactly like another; a conversation never gives two of those to two speakers.
 constexpr Variant variants[] = { { "adam", 'm' }, { "Alex", 'm' }, { "Alicia", 'f' }, { "Andrea", 'f' },
     { "Andy", 'm' }, { "Annie", 'f' }, { "antonio", 'm' }, { "aunty", 'f' }, { "belinda", 'f' }, { "benjamin", 'm' },
-    { "boris", 'm' }, { "caleb", 'm' }, { "david", 'm' }, { "Demonic", 'm' }, { "Denis", 'm' }, { "Diogo", 'm' },
-    { "ed", 'm' }, { "edward", 'm' }, { "edward2", 'm' }, { "Gene", 'm' }, { "Gene2", 'm' }, { "gustave", 'm' },
-    { "announcer", 'm' }, { "Henrique", 'm' }, { "Hugo", 'm' }, { "iven", 'm' }, { "iven2", 'm' }, { "iven3", 'm' },
-    { "iven4", 'm' }, { "Jacky", 'm' }, { "john", 'm' }, { "kaukovalta", 'm' }, { "Lee", 'm' }, { "linda", 'f' },
-    { "marcelo", 'm' }, { "Marco", 'm' }, { "Mario", 'm' }, { "max", 'm' }, { "Michael", 'm' }, { "michel", 'm' },
-    { "miguel", 'm' }, { "Mike", 'm' }, { "Mr", 'm' }, { "Nguyen", 'm' }, { "pablo", 'm' }, { "paul", 'm' },
-    { "pedro", 'm' }, { "quincy", 'm' }, { "RicishayMax", 'm' }, { "RicishayMax2", 'm' }, { "RicishayMax3", 'm' },
-    { "rob", 'm' }, { "robert", 'm' }, { "robosoft", 'm' }, { "robosoft2", 'm' }, { "robosoft3", 'm' },
-    { "robosoft4", 'm' }, { "robosoft5", 'm' }, { "robosoft6", 'm' }, { "robosoft7", 'm' }, { "robosoft8", 'm' },
-    { "steph", 'f' }, { "steph2", 'f' }, { "steph3", 'f' }, { "Storm", 'm' }, { "Tweaky", 'm' }, { "UniRobot", 'm' },
-    { "zac", 'm' }, { "anika", 'f' }, { "anikaRobot", 'f' }, { "AnxiousAndy", 'm' }, { "fast", 'm' }, { "f2", 'f' },
-    { "f3", 'f' }, { "f4", 'f' }, { "f5", 'f' }, { "whisperf", 'f' }, { "grandpa", 'm' }, { "klatt", 'm' },
-    { "klatt2", 'm' }, { "klatt3", 'm' }, { "klatt4", 'm' }, { "klatt5", 'm' }, { "klatt6", 'm' }, { "m2", 'm' },
-    { "m3", 'm' }, { "m4", 'm' }, { "m5", 'm' }, { "m6", 'm' }, { "m7", 'm' }, { "norbert", 'm' }, { "sandro", 'm' },
-    { "shelby", 'm' }, { "travis", 'm' }, { "victor", 'm' }, { "whisper", 'm' }, { "m8", 'm' }, { "f1", 'f' },
-    { "croak", 'm' }, { "m1", 'm' }, { "grandma", 'f' } };
+    { "boris", 'm' }, { "caleb", 'm', "klatt" }, { "david", 'm' }, { "Demonic", 'm' }, { "Denis", 'm' },
+    { "Diogo", 'm' }, { "ed", 'm' }, { "edward", 'm' }, { "edward2", 'm' }, { "Gene", 'm' }, { "Gene2", 'm' },
+    { "gustave", 'm' }, { "announcer", 'm' }, { "Henrique", 'm' }, { "Hugo", 'm' }, { "iven", 'm' }, { "iven2", 'm' },
+    { "iven3", 'm' }, { "iven4", 'm' }, { "Jacky", 'm' }, { "john", 'm' }, { "kaukovalta", 'm' }, { "Lee", 'm' },
+    { "linda", 'f' }, { "marcelo", 'm' }, { "Marco", 'm' }, { "Mario", 'm' }, { "max", 'm' }, { "Michael", 'm' },
+    { "michel", 'm' }, { "miguel", 'm' }, { "Mike", 'm' }, { "Mr serious", 'm' }, { "Nguyen", 'm' }, { "pablo", 'm' },
+    { "paul", 'm' }, { "pedro", 'm' }, { "quincy", 'm' }, { "RicishayMax", 'm' }, { "RicishayMax2", 'm' },
+    { "RicishayMax3", 'm' }, { "rob", 'm' }, { "robert", 'm' }, { "robosoft", 'm' }, { "robosoft2", 'm' },
+    { "robosoft3", 'm' }, { "robosoft4", 'm' }, { "robosoft5", 'm' }, { "robosoft6", 'm' }, { "robosoft7", 'm' },
+    { "robosoft8", 'm' }, { "steph", 'f' }, { "steph2", 'f' }, { "steph3", 'f' }, { "Storm", 'm' }, { "Tweaky", 'm' },
+    { "UniRobot", 'm' }, { "zac", 'm' }, { "anika", 'f' }, { "anikaRobot", 'f' }, { "AnxiousAndy", 'm' },
+    { "fast", 'm' }, { "f2", 'f' }, { "f3", 'f' }, { "f4", 'f' }, { "f5", 'f' }, { "whisperf", 'f' },
+    { "grandpa", 'm' }, { "klatt", 'm' }, { "klatt2", 'm' }, { "klatt3", 'm' }, { "klatt4", 'm' }, { "klatt5", 'm' },
+    { "klatt6", 'm', "klatt" }, { "m2", 'm' }, { "m3", 'm' }, { "m4", 'm' }, { "m5", 'm' }, { "m6", 'm' },
+    { "m7", 'm' }, { "norbert", 'm' }, { "sandro", 'm' }, { "shelby", 'm' }, { "travis", 'm' }, { "victor", 'm' },
+    { "whisper", 'm' }, { "m8", 'm' }, { "f1", 'f' }, { "croak", 'm' }, { "m1", 'm' }, { "grandma", 'f' } };
+
+std::string voiceOf(const Variant &variant)
+{
+    return variant.sameVoiceAs ? variant.sameVoiceAs : variant.name;
+}
 
 struct Language {
     const char *voice;
@@ -288,6 +297,15 @@ Conversation generateVariedConversation(std::uint64_t seed, const ConversationOp
         pool[i] = i;
     for (std::size_t i = pool.size() - 1; i > 0; --i)
         std::swap(pool[i], pool[std::size_t(random.integer(0, int(i)))]);
+    // Of the variants that sound alike, only the first drawn stays in the pool.
+    std::vector<std::string> voicesDrawn;
+    std::erase_if(pool, [&](std::size_t i) {
+        const std::string voice = voiceOf(variants[i]);
+        if (std::find(voicesDrawn.begin(), voicesDrawn.end(), voice) != voicesDrawn.end())
+            return true;
+        voicesDrawn.push_back(voice);
+        return false;
+    });
     const bool closeGroup = conversation.speakers >= 3 && random.chance(options.closeGroupShare);
     if (closeGroup) {
         // Same language, same gender, pitches within a few steps of each other: the hardest voices to tell apart.
@@ -369,6 +387,14 @@ Conversation generateVariedConversation(std::uint64_t seed, const ConversationOp
 }
 
 } // namespace
+
+std::vector<VoiceVariant> voiceVariants()
+{
+    std::vector<VoiceVariant> all;
+    for (const auto &variant : variants)
+        all.push_back({ variant.name, voiceOf(variant) });
+    return all;
+}
 
 Audio synthesise(const std::string &voice, int pitch, int speed, const std::string &text)
 {
