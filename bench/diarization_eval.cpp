@@ -11,7 +11,9 @@
 // languages, noise beds, overlaps and long silences. --seconds fixes the length of every conversation
 // (e.g. one hour, to measure time and memory on a long recording).
 //
-//   diarization_eval [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR]
+// --voices lists, under each conversation of a generated set, the voice each reference speaker was given.
+//
+//   diarization_eval [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] [--voices]
 //                    [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
@@ -38,6 +40,7 @@ struct Item {
     std::string name;
     fs::path wav;
     fs::path rttm;
+    std::vector<std::string> voices; ///< described for synthetic sets, "spk1" first
 };
 
 /** Seed of conversation `index` (from 1) of the set with seed `setSeed`; set 0 uses the index itself. */
@@ -58,7 +61,8 @@ std::vector<Item> syntheticSet(const fs::path &folder, const std::vector<Recipe>
     fs::create_directories(folder);
     std::vector<Item> items;
     for (const auto &recipe : recipes) {
-        Item item { recipe.name, folder / (recipe.name + ".wav"), folder / (recipe.name + ".rttm") };
+        Item item { recipe.name, folder / (recipe.name + ".wav"), folder / (recipe.name + ".rttm"),
+            eval::describeSpeakers(recipe.seed, recipe.options) };
         if (!fs::exists(item.wav) || !fs::exists(item.rttm)) {
             std::fprintf(stderr, "generating %s\n", recipe.name.c_str());
             const auto conversation = eval::generateConversation(recipe.seed, recipe.options);
@@ -125,7 +129,7 @@ std::vector<Item> folderSet(const fs::path &folder)
             std::fprintf(stderr, "skipping %s: no %s\n", entry.path().c_str(), rttm.filename().c_str());
             continue;
         }
-        items.push_back({ entry.path().stem().string(), entry.path(), rttm });
+        items.push_back({ entry.path().stem().string(), entry.path(), rttm, {} });
     }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.name < b.name; });
     return items;
@@ -237,6 +241,7 @@ int main(int argc, char **argv)
 {
     int count = 0;
     bool wide = false;
+    bool showVoices = false;
     double fixedSeconds = 0;
     std::uint64_t setSeed = 0;
     eval::ConversationOptions options;
@@ -254,6 +259,8 @@ int main(int argc, char **argv)
             speakers = std::clamp(std::atoi(argv[++i]), 1, 8);
         else if (a == "--wide")
             wide = true;
+        else if (a == "--voices")
+            showVoices = true;
         else if (a == "--seconds" && i + 1 < argc)
             fixedSeconds = std::max(5.0, std::atof(argv[++i]));
         else if (a == "--set" && i + 1 < argc)
@@ -264,7 +271,7 @@ int main(int argc, char **argv)
             folder = a;
         else {
             std::fprintf(stderr,
-                "usage: %s [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] "
+                "usage: %s [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] [--voices] "
                 "[--param NAME=VALUE]... [FOLDER]\n",
                 argv[0]);
             return 2;
@@ -348,6 +355,9 @@ int main(int argc, char **argv)
             std::printf("%-16s %8.1f %3zu/%-3d %8.2f %7.2f %7.2f %7.2f %8.4f\n", item.name.c_str(), seconds,
                 speakers.size(), result.speakerCount, 100 * score.errorRate(), 100 * score.missed / scored,
                 100 * score.falseAlarm / scored, 100 * score.confusion / scored, elapsed / seconds);
+            if (showVoices)
+                for (std::size_t v = 0; v < item.voices.size(); ++v)
+                    std::printf("    spk%zu: %s\n", v + 1, item.voices[v].c_str());
             std::fflush(stdout);
             total += score;
             if (speakers.size() == 1) {

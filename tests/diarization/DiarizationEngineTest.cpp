@@ -251,6 +251,8 @@ private Q_SLOTS:
         options.maximumSeconds = speakers == 1 ? 480 : 420;
         const auto conversation = eval::generateConversation(seed, options);
         QCOMPARE(conversation.speakers, speakers);
+        // The harness can say which voices these are without synthesising them again.
+        QCOMPARE(int(eval::describeSpeakers(seed, options).size()), speakers);
 
         // WHEN the engine diarizes it
         DiarizationPipeline pipeline(defaultConfig());

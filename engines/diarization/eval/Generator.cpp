@@ -284,14 +284,21 @@ std::vector<float> babble(Random &random, std::size_t count, int rate, const Lan
     return out;
 }
 
-Conversation generateVariedConversation(std::uint64_t seed, const ConversationOptions &options)
+/** The voices of a varied conversation, drawn first from its random sequence. */
+struct Cast {
+    const Language *language = nullptr;
+    std::vector<Speaker> speakers;
+    bool closeGroup = false;
+};
+
+Cast castConversation(Random &random, const ConversationOptions &options)
 {
-    Random random(seed * 0x9E3779B97F4A7C15ULL + 777);
-    Conversation conversation;
-    conversation.speakers = random.integer(options.minimumSpeakers, options.maximumSpeakers);
+    Cast cast;
+    const int count = random.integer(options.minimumSpeakers, options.maximumSpeakers);
     const auto &language = languages()[std::size_t(
         random.chance(0.5) ? random.integer(0, 1) : random.integer(2, int(languages().size()) - 1))];
-    std::vector<Speaker> speakers;
+    cast.language = &language;
+    auto &speakers = cast.speakers;
     std::vector<std::size_t> pool(std::size(variants));
     for (std::size_t i = 0; i < pool.size(); ++i)
         pool[i] = i;
@@ -306,21 +313,37 @@ Conversation generateVariedConversation(std::uint64_t seed, const ConversationOp
         voicesDrawn.push_back(voice);
         return false;
     });
-    const bool closeGroup = conversation.speakers >= 3 && random.chance(options.closeGroupShare);
-    if (closeGroup) {
+    cast.closeGroup = count >= 3 && random.chance(options.closeGroupShare);
+    if (cast.closeGroup) {
         // Same language, same gender, pitches within a few steps of each other: the hardest voices to tell apart.
         const char gender = random.chance(0.5) ? 'f' : 'm';
         std::erase_if(pool, [&](std::size_t i) { return variants[i].gender != gender; });
         const double centre = random.uniform(15 + options.closePitchSpread, 85 - options.closePitchSpread);
-        for (int s = 0; s < conversation.speakers; ++s)
+        for (int s = 0; s < count; ++s)
             speakers.push_back({ std::string(language.voice) + "+" + variants[pool[std::size_t(s)]].name,
                 int(std::lround(centre + random.uniform(-options.closePitchSpread, options.closePitchSpread))),
                 random.integer(125, 225), random.uniform(-3, 3) });
     } else {
-        for (int s = 0; s < conversation.speakers; ++s)
+        for (int s = 0; s < count; ++s)
             speakers.push_back({ std::string(language.voice) + "+" + variants[pool[std::size_t(s)]].name,
                 random.integer(15, 85), random.integer(125, 225), random.uniform(-3, 3) });
     }
+    return cast;
+}
+
+Random variedRandom(std::uint64_t seed)
+{
+    return Random(seed * 0x9E3779B97F4A7C15ULL + 777);
+}
+
+Conversation generateVariedConversation(std::uint64_t seed, const ConversationOptions &options)
+{
+    Random random = variedRandom(seed);
+    const Cast cast = castConversation(random, options);
+    const auto &language = *cast.language;
+    const auto &speakers = cast.speakers;
+    Conversation conversation;
+    conversation.speakers = int(speakers.size());
     const double target = random.uniform(options.minimumSeconds, options.maximumSeconds);
 
     auto &samples = conversation.audio.samples;
@@ -387,6 +410,22 @@ Conversation generateVariedConversation(std::uint64_t seed, const ConversationOp
 }
 
 } // namespace
+
+std::vector<std::string> describeSpeakers(std::uint64_t seed, const ConversationOptions &options)
+{
+    std::vector<std::string> described;
+    if (!options.varied)
+        return described;
+    Random random = variedRandom(seed);
+    const Cast cast = castConversation(random, options);
+    for (const auto &speaker : cast.speakers) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s, pitch %d, %d words/min, %+.1f dB%s", speaker.voice.c_str(), speaker.pitch,
+            speaker.speed, speaker.levelDb, cast.closeGroup ? ", close group" : "");
+        described.emplace_back(line);
+    }
+    return described;
+}
 
 std::vector<VoiceVariant> voiceVariants()
 {

@@ -107,6 +107,12 @@ struct ConversationOptions {
  */
 [[nodiscard]] Conversation generateConversation(std::uint64_t seed, const ConversationOptions &options = {});
 
+/**
+ * The voices generateConversation() gives the speakers of a varied conversation ("spk1" first), described in a
+ * line each, without synthesising anything; empty for the plain conversations.
+ */
+[[nodiscard]] std::vector<std::string> describeSpeakers(std::uint64_t seed, const ConversationOptions &options);
+
 /** Background noise laid under a whole recording. */
 enum class NoiseBed {
     Pink,
