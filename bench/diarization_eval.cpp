@@ -197,6 +197,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
         { "splitDistance", &Config::splitDistance },
         { "minimumSplitSeconds", &Config::minimumSplitSeconds },
+        { "blockSplitShare", &Config::blockSplitShare },
+        { "blockSplitFactor", &Config::blockSplitFactor },
         { "relevanceFactor", &Config::relevanceFactor },
         { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
@@ -216,6 +218,8 @@ bool setParameter(Config &config, const std::string &assignment)
         config.maximumClusteringItems = std::size_t(value);
     else if (name == "spectralClustering")
         config.spectralClustering = value != 0;
+    else if (name == "splitByBlocks")
+        config.splitByBlocks = value != 0;
     else if (name == "backgroundComponents")
         config.backgroundComponents = int(value);
     else if (name == "extraSpectralClusters")

@@ -1,8 +1,10 @@
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
+#include <filesystem>
 #include <map>
 
 using namespace diarization;
@@ -229,19 +231,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<int>("speakers");
+        QTest::addColumn<double>("errorBound");
         // Conversations of the harder evaluation set that went wrong before: a three-minute monologue of the kind the
         // mixtures split into several "speakers" by its sounds, two voices over a noise bed counted as four, and
         // three voices counted as two.
-        QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1;
-        QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2;
+        QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1 << 0.05;
+        QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2 << 0.05;
         // Three voices where the clustering took two for one; the check of every speaker for two voices parts them.
-        QTest::newRow("three voices, two of them taken for one") << quint64(101 * 1000003ULL + 21) << 3;
+        QTest::newRow("three voices, two of them taken for one") << quint64(101 * 1000003ULL + 21) << 3 << 0.05;
+        // Four voices, one of which says little and only inside segments it shares with another: no stretch of its
+        // own, so only the check by blocks of a second finds it (counted as three before, DER 29%). A quieter voice
+        // loses some speech to the bed, hence the looser bound.
+        QTest::newRow("four voices, one of them saying little") << quint64(606 * 1000003ULL + 20) << 4 << 0.15;
     }
 
     void generatedSpeakerCount()
     {
         QFETCH(quint64, seed);
         QFETCH(int, speakers);
+        QFETCH(double, errorBound);
         // GIVEN a generated conversation with a noise bed, the same for the same seed
         eval::ConversationOptions options;
         options.varied = true;
@@ -253,12 +261,18 @@ private Q_SLOTS:
         QCOMPARE(conversation.speakers, speakers);
         // The harness can say which voices these are without synthesising them again.
         QCOMPARE(int(eval::describeSpeakers(seed, options).size()), speakers);
+        // As the evaluation set has it: written to a 16-bit file and read back (the rounding alone has moved a
+        // close decision before).
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::filesystem::path file = folder.filePath(QStringLiteral("conversation.wav")).toStdString();
+        eval::writeWav(file, conversation.audio);
+        const auto audio = eval::readWav(file);
 
         // WHEN the engine diarizes it
         DiarizationPipeline pipeline(defaultConfig());
         pipeline.initialize(prepareSpectralTables());
-        const auto result
-            = pipeline.performCompleteDiarization(conversation.audio.samples, conversation.audio.sampleRate);
+        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
 
         // THEN it counts the voices that spoke, and attributes the speech to them
         QCOMPARE(result.speakerCount, speakers);
@@ -266,7 +280,7 @@ private Q_SLOTS:
         for (const auto &s : result.segments)
             hypothesis.push_back({ s.speakerId, s.start, s.end });
         const double errorRate = eval::scoreDiarization(conversation.turns, hypothesis).errorRate();
-        QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
+        QVERIFY2(errorRate < errorBound, std::to_string(errorRate).c_str());
     }
 
     void voiceVariantsSoundAsListed()

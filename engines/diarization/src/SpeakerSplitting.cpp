@@ -12,7 +12,7 @@ namespace {
 
 struct Split {
     double distance = 0;
-    FrameLabels halves; ///< 0 or 1 on the stretches of the speaker that was split, `unlabelled` elsewhere
+    FrameLabels halves; ///< 0 or 1 on the frames of the speaker that was split, `unlabelled` elsewhere
 };
 
 /** Runs of frames labelled `speaker` inside `spans`, at least `minimum` frames long. */
@@ -35,8 +35,8 @@ std::vector<FrameSpan> runsOf(const std::vector<FrameSpan> &spans, const FrameLa
     return runs;
 }
 
-Split trySplit(const Features &features, const EmbeddingBackground &background, const std::vector<FrameSpan> &segments,
-    const Config &config, const FrameLabels &labels, int speaker)
+Split trySplit(const Features &features, const std::vector<FrameSpan> &speech, const EmbeddingBackground &background,
+    const std::vector<FrameSpan> &segments, const Config &config, const FrameLabels &labels, int speaker)
 {
     Split split;
     // The speaker's stretches: its frames within each change-detection segment, a second or more.
@@ -52,45 +52,90 @@ Split trySplit(const Features &features, const EmbeddingBackground &background, 
         chosenIndex.push_back(stretches.size() <= limit ? i : i * stretches.size() / limit);
         chosen.push_back(stretches[chosenIndex.back()]);
     }
-    const auto groups = spectralClusters(segmentEmbeddings(features, background, chosen, config), 2, 0, 2);
+    const auto embeddings = segmentEmbeddings(features, background, chosen, config);
 
-    // Whole stretches move between the halves (a voice cut frame by frame falls apart into its sounds, which
+    // Whole units move between the halves (a voice cut frame by frame falls apart into its sounds, which
     // always look like two voices): each goes to the half whose mixture explains it better, until none moves.
-    std::vector<int> side(stretches.size(), -1);
-    for (std::size_t c = 0; c < chosen.size(); ++c)
-        side[chosenIndex[c]] = groups[c];
-    FrameLabels halves(labels.size(), unlabelled);
-    auto markHalves = [&] {
-        for (std::size_t u = 0; u < stretches.size(); ++u)
-            std::fill(halves.begin() + stretches[u].begin, halves.begin() + stretches[u].end,
-                side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
-    };
-    for (int pass = 0; pass < 4; ++pass) {
-        markHalves();
-        const auto models = trainSpeakers(features, stretches, halves, 2, config.mixtureComponents);
-        if (models[0].isEmpty() || models[1].isEmpty())
-            return split;
-        bool moved = false;
-        for (std::size_t u = 0; u < stretches.size(); ++u) {
-            double fit = 0;
-            for (long f = stretches[u].begin; f < stretches[u].end; ++f)
-                fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
-            const int better = fit >= 0 ? 0 : 1;
-            moved |= better != side[u];
-            side[u] = better;
+    auto refine = [&](const std::vector<FrameSpan> &units, std::vector<int> side) {
+        Split result;
+        FrameLabels halves(labels.size(), unlabelled);
+        auto markHalves = [&] {
+            for (std::size_t u = 0; u < units.size(); ++u)
+                std::fill(halves.begin() + units[u].begin, halves.begin() + units[u].end,
+                    side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
+        };
+        for (int pass = 0; pass < 4; ++pass) {
+            markHalves();
+            const auto models = trainSpeakers(features, units, halves, 2, config.mixtureComponents);
+            if (models[0].isEmpty() || models[1].isEmpty())
+                return result;
+            bool moved = false;
+            for (std::size_t u = 0; u < units.size(); ++u) {
+                double fit = 0;
+                for (long f = units[u].begin; f < units[u].end; ++f)
+                    fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
+                const int better = fit >= 0 ? 0 : 1;
+                moved |= better != side[u];
+                side[u] = better;
+            }
+            if (!moved)
+                break;
         }
-        if (!moved)
-            break;
+        markHalves();
+        long counts[2] = { 0, 0 };
+        for (const auto &unit : units)
+            counts[halves[std::size_t(unit.begin)]] += unit.length();
+        const long minimum = framesFor(config.minimumSplitSeconds);
+        if (counts[0] < minimum || counts[1] < minimum)
+            return result;
+        result.distance = heldOutDistances(features, units, halves, 2, config.mixtureComponents)[1];
+        result.halves = std::move(halves);
+        return result;
+    };
+
+    std::vector<int> spectralSide(stretches.size(), -1);
+    {
+        const auto groups = spectralClusters(embeddings, 2, 0, 2);
+        for (std::size_t c = 0; c < chosen.size(); ++c)
+            spectralSide[chosenIndex[c]] = groups[c];
     }
-    markHalves();
-    long counts[2] = { 0, 0 };
-    for (const auto &stretch : stretches)
-        counts[halves[std::size_t(stretch.begin)]] += stretch.length();
-    const long minimum = framesFor(config.minimumSplitSeconds);
-    if (counts[0] < minimum || counts[1] < minimum)
-        return split;
-    split.distance = heldOutDistances(features, stretches, halves, 2, config.mixtureComponents)[1];
-    split.halves = std::move(halves);
+    split = refine(stretches, spectralSide);
+    if (config.splitByBlocks) {
+        // A voice that said little, only inside segments it shares with another, has no stretches of its own. The
+        // speaker's speech in blocks of a second instead, those its mixture fits worst (against the background
+        // of all speech) starting on the other side.
+        std::vector<FrameSpan> blocks;
+        constexpr long blockFrames = 100;
+        for (const auto &run : runsOf(speech, labels, speaker, blockFrames / 2)) {
+            const long count = std::max(1L, run.length() / blockFrames);
+            for (long b = 0; b < count; ++b)
+                blocks.push_back({ run.begin + run.length() * b / count, run.begin + run.length() * (b + 1) / count });
+        }
+        if (blocks.size() >= std::max<std::size_t>(6, config.minimumSplitItems)) {
+            FrameLabels own(labels.size(), unlabelled);
+            for (const auto &block : blocks)
+                std::fill(own.begin() + block.begin, own.begin() + block.end, std::uint8_t(0));
+            const auto model = trainSpeakers(features, blocks, own, 1, config.mixtureComponents)[0];
+            std::vector<double> fit(blocks.size(), 0.0);
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                for (long f = blocks[b].begin; f < blocks[b].end; ++f)
+                    fit[b] += model.logLikelihood(features.row(f)) - background.mixture.logLikelihood(features.row(f));
+                fit[b] /= double(blocks[b].length());
+            }
+            auto sorted = fit;
+            const auto k = std::min(blocks.size() - 1, std::size_t(double(blocks.size()) * config.blockSplitShare));
+            std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(k), sorted.end());
+            std::vector<int> side(blocks.size());
+            for (std::size_t b = 0; b < blocks.size(); ++b)
+                side[b] = fit[b] < sorted[k] ? 1 : 0;
+            auto byBlocks = refine(blocks, side);
+            // Blocks are cut where no change of speaker was seen, so they can part one voice by what it said: their
+            // split counts for less.
+            byBlocks.distance /= std::max(1.0, config.blockSplitFactor);
+            if (byBlocks.distance > split.distance)
+                split = std::move(byBlocks);
+        }
+    }
     return split;
 }
 
@@ -106,7 +151,7 @@ int splitMergedSpeakers(const Features &features, const std::vector<FrameSpan> &
         Split best;
         int bestSpeaker = -1;
         for (int s = 0; s < speakers; ++s) {
-            auto split = trySplit(features, background, segments, config, labels, s);
+            auto split = trySplit(features, speech, background, segments, config, labels, s);
             if (split.distance > best.distance) {
                 best = std::move(split);
                 bestSpeaker = s;

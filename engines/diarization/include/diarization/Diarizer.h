@@ -110,6 +110,14 @@ struct Config {
     double splitDistance = 12;
     double minimumSplitSeconds = 5; ///< each half of a split keeps at least this much speech
     std::size_t minimumSplitItems = 10; ///< a speaker with fewer stretches of a second or more is not checked
+    /// The check also cuts each speaker's speech into blocks of a second and starts a split from the blocks its
+    /// mixture fits worst: a voice that said little, only inside segments it shares with another, has no stretches
+    /// of its own for the cut by embeddings to find.
+    bool splitByBlocks = true;
+    double blockSplitShare = 0.15; ///< share of a speaker's blocks that start on the other side
+    /// Blocks are cut where no change of speaker was seen, so they can part one voice by what it said: a split of
+    /// blocks is kept only at this many times the split distance.
+    double blockSplitFactor = 1.5;
 
     // Resegmentation.
     int mixtureComponents = 12;
