@@ -35,16 +35,57 @@ std::vector<FrameSpan> runsOf(const std::vector<FrameSpan> &spans, const FrameLa
     return runs;
 }
 
-Split trySplit(const Features &features, const std::vector<FrameSpan> &speech, const EmbeddingBackground &background,
-    const std::vector<FrameSpan> &segments, const Config &config, const FrameLabels &labels, int speaker)
+/**
+ * Refines a split of `units` (stretches or blocks of one speaker; side 0, 1, or -1 for none yet): whole units move
+ * to the half whose mixture explains them better, until none moves, since a voice cut frame by frame falls apart
+ * into its sounds, which always look like two voices. Returns the halves' held-out distance, or none when a half
+ * keeps less than the minimum speech.
+ */
+Split refineSplit(const Features &features, const std::vector<FrameSpan> &units, std::vector<int> side,
+    const Config &config, std::size_t frames)
 {
-    Split split;
-    // The speaker's stretches: its frames within each change-detection segment, a second or more.
-    const auto stretches = runsOf(segments, labels, speaker, framesFor(config.minimumClusteredSegmentSeconds));
-    if (stretches.size() < std::max<std::size_t>(6, config.minimumSplitItems))
-        return split;
+    Split result;
+    FrameLabels halves(frames, unlabelled);
+    auto markHalves = [&] {
+        for (std::size_t u = 0; u < units.size(); ++u)
+            std::fill(halves.begin() + units[u].begin, halves.begin() + units[u].end,
+                side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        markHalves();
+        const auto models = trainSpeakers(features, units, halves, 2, config.mixtureComponents);
+        if (models[0].isEmpty() || models[1].isEmpty())
+            return result;
+        bool moved = false;
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            double fit = 0;
+            for (long f = units[u].begin; f < units[u].end; ++f)
+                fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
+            const int better = fit >= 0 ? 0 : 1;
+            moved |= better != side[u];
+            side[u] = better;
+        }
+        if (!moved)
+            break;
+    }
+    markHalves();
+    long counts[2] = { 0, 0 };
+    for (const auto &unit : units)
+        counts[halves[std::size_t(unit.begin)]] += unit.length();
+    const long minimum = framesFor(config.minimumSplitSeconds);
+    if (counts[0] < minimum || counts[1] < minimum)
+        return result;
+    result.distance = heldOutDistances(features, units, halves, 2, config.mixtureComponents)[1];
+    result.halves = std::move(halves);
+    return result;
+}
+
+/** The speaker's stretches cut in two by their embeddings, then refined. */
+Split splitByStretches(const Features &features, const EmbeddingBackground &background,
+    const std::vector<FrameSpan> &stretches, const Config &config, std::size_t frames)
+{
     // At most the bounded number of stretches (spread evenly) are cut in two by their embeddings; the others
-    // start on no side and join one with the first pass below.
+    // start on no side and join one with the first pass of the refinement.
     const std::size_t limit = std::max<std::size_t>(8, config.maximumSpectralItems);
     std::vector<FrameSpan> chosen;
     std::vector<std::size_t> chosenIndex;
@@ -52,89 +93,65 @@ Split trySplit(const Features &features, const std::vector<FrameSpan> &speech, c
         chosenIndex.push_back(stretches.size() <= limit ? i : i * stretches.size() / limit);
         chosen.push_back(stretches[chosenIndex.back()]);
     }
-    const auto embeddings = segmentEmbeddings(features, background, chosen, config);
+    const auto groups = spectralClusters(segmentEmbeddings(features, background, chosen, config), 2, 0, 2);
+    std::vector<int> side(stretches.size(), -1);
+    for (std::size_t c = 0; c < chosen.size(); ++c)
+        side[chosenIndex[c]] = groups[c];
+    return refineSplit(features, stretches, std::move(side), config, frames);
+}
 
-    // Whole units move between the halves (a voice cut frame by frame falls apart into its sounds, which
-    // always look like two voices): each goes to the half whose mixture explains it better, until none moves.
-    auto refine = [&](const std::vector<FrameSpan> &units, std::vector<int> side) {
-        Split result;
-        FrameLabels halves(labels.size(), unlabelled);
-        auto markHalves = [&] {
-            for (std::size_t u = 0; u < units.size(); ++u)
-                std::fill(halves.begin() + units[u].begin, halves.begin() + units[u].end,
-                    side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
-        };
-        for (int pass = 0; pass < 4; ++pass) {
-            markHalves();
-            const auto models = trainSpeakers(features, units, halves, 2, config.mixtureComponents);
-            if (models[0].isEmpty() || models[1].isEmpty())
-                return result;
-            bool moved = false;
-            for (std::size_t u = 0; u < units.size(); ++u) {
-                double fit = 0;
-                for (long f = units[u].begin; f < units[u].end; ++f)
-                    fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
-                const int better = fit >= 0 ? 0 : 1;
-                moved |= better != side[u];
-                side[u] = better;
-            }
-            if (!moved)
-                break;
-        }
-        markHalves();
-        long counts[2] = { 0, 0 };
-        for (const auto &unit : units)
-            counts[halves[std::size_t(unit.begin)]] += unit.length();
-        const long minimum = framesFor(config.minimumSplitSeconds);
-        if (counts[0] < minimum || counts[1] < minimum)
-            return result;
-        result.distance = heldOutDistances(features, units, halves, 2, config.mixtureComponents)[1];
-        result.halves = std::move(halves);
-        return result;
-    };
-
-    std::vector<int> spectralSide(stretches.size(), -1);
-    {
-        const auto groups = spectralClusters(embeddings, 2, 0, 2);
-        for (std::size_t c = 0; c < chosen.size(); ++c)
-            spectralSide[chosenIndex[c]] = groups[c];
+/**
+ * A voice that said little, only inside segments it shares with another, has no stretches of its own. The
+ * speaker's speech in blocks of a second instead, those its mixture fits worst (against the background of all
+ * speech) starting on the other side, then refined. Its distance is divided by `Config::blockSplitFactor`: blocks
+ * are cut where no change of speaker was seen, so they can part one voice by what it said.
+ */
+Split splitByBlocks(const Features &features, const std::vector<FrameSpan> &speech,
+    const EmbeddingBackground &background, const Config &config, const FrameLabels &labels, int speaker)
+{
+    std::vector<FrameSpan> blocks;
+    constexpr long blockFrames = 100;
+    for (const auto &run : runsOf(speech, labels, speaker, blockFrames / 2)) {
+        const long count = std::max(1L, run.length() / blockFrames);
+        for (long b = 0; b < count; ++b)
+            blocks.push_back({ run.begin + run.length() * b / count, run.begin + run.length() * (b + 1) / count });
     }
-    split = refine(stretches, spectralSide);
+    if (blocks.size() < std::max<std::size_t>(6, config.minimumSplitItems))
+        return {};
+    FrameLabels own(labels.size(), unlabelled);
+    for (const auto &block : blocks)
+        std::fill(own.begin() + block.begin, own.begin() + block.end, std::uint8_t(0));
+    const auto model = trainSpeakers(features, blocks, own, 1, config.mixtureComponents)[0];
+    std::vector<double> fit(blocks.size(), 0.0);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (long f = blocks[b].begin; f < blocks[b].end; ++f)
+            fit[b] += model.logLikelihood(features.row(f)) - background.mixture.logLikelihood(features.row(f));
+        fit[b] /= double(blocks[b].length());
+    }
+    auto sorted = fit;
+    const auto k = std::min(blocks.size() - 1, std::size_t(double(blocks.size()) * config.blockSplitShare));
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(k), sorted.end());
+    std::vector<int> side(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        side[b] = fit[b] < sorted[k] ? 1 : 0;
+    auto split = refineSplit(features, blocks, std::move(side), config, labels.size());
+    split.distance /= std::max(1.0, config.blockSplitFactor);
+    return split;
+}
+
+/** The farther of the speaker's two candidate splits (by stretches, and by blocks when asked for). */
+Split trySplit(const Features &features, const std::vector<FrameSpan> &speech, const EmbeddingBackground &background,
+    const std::vector<FrameSpan> &segments, const Config &config, const FrameLabels &labels, int speaker)
+{
+    // The speaker's stretches: its frames within each change-detection segment, a second or more.
+    const auto stretches = runsOf(segments, labels, speaker, framesFor(config.minimumClusteredSegmentSeconds));
+    if (stretches.size() < std::max<std::size_t>(6, config.minimumSplitItems))
+        return {};
+    auto split = splitByStretches(features, background, stretches, config, labels.size());
     if (config.splitByBlocks) {
-        // A voice that said little, only inside segments it shares with another, has no stretches of its own. The
-        // speaker's speech in blocks of a second instead, those its mixture fits worst (against the background
-        // of all speech) starting on the other side.
-        std::vector<FrameSpan> blocks;
-        constexpr long blockFrames = 100;
-        for (const auto &run : runsOf(speech, labels, speaker, blockFrames / 2)) {
-            const long count = std::max(1L, run.length() / blockFrames);
-            for (long b = 0; b < count; ++b)
-                blocks.push_back({ run.begin + run.length() * b / count, run.begin + run.length() * (b + 1) / count });
-        }
-        if (blocks.size() >= std::max<std::size_t>(6, config.minimumSplitItems)) {
-            FrameLabels own(labels.size(), unlabelled);
-            for (const auto &block : blocks)
-                std::fill(own.begin() + block.begin, own.begin() + block.end, std::uint8_t(0));
-            const auto model = trainSpeakers(features, blocks, own, 1, config.mixtureComponents)[0];
-            std::vector<double> fit(blocks.size(), 0.0);
-            for (std::size_t b = 0; b < blocks.size(); ++b) {
-                for (long f = blocks[b].begin; f < blocks[b].end; ++f)
-                    fit[b] += model.logLikelihood(features.row(f)) - background.mixture.logLikelihood(features.row(f));
-                fit[b] /= double(blocks[b].length());
-            }
-            auto sorted = fit;
-            const auto k = std::min(blocks.size() - 1, std::size_t(double(blocks.size()) * config.blockSplitShare));
-            std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(k), sorted.end());
-            std::vector<int> side(blocks.size());
-            for (std::size_t b = 0; b < blocks.size(); ++b)
-                side[b] = fit[b] < sorted[k] ? 1 : 0;
-            auto byBlocks = refine(blocks, side);
-            // Blocks are cut where no change of speaker was seen, so they can part one voice by what it said: their
-            // split counts for less.
-            byBlocks.distance /= std::max(1.0, config.blockSplitFactor);
-            if (byBlocks.distance > split.distance)
-                split = std::move(byBlocks);
-        }
+        auto byBlocks = splitByBlocks(features, speech, background, config, labels, speaker);
+        if (byBlocks.distance > split.distance)
+            split = std::move(byBlocks);
     }
     return split;
 }
