@@ -243,6 +243,9 @@ private Q_SLOTS:
         // own, so only the check by blocks of a second finds it (counted as three before, DER 29%). A quieter voice
         // loses some speech to the bed, hence the looser bound.
         QTest::newRow("four voices, one of them saying little") << quint64(606 * 1000003ULL + 20) << 4 << 0.15;
+        // Three voices over babble, one of them some 6 dB quieter than the others: the two-mode fit of the energies
+        // put it with the bed, and most of its stretches fell short of the onset (counted as two before, DER 24%).
+        QTest::newRow("three voices over babble, one of them quieter") << quint64(404 * 1000003ULL + 12) << 3 << 0.15;
     }
 
     void generatedSpeakerCount()

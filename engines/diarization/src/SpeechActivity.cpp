@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace diarization {
 
@@ -53,6 +54,28 @@ bool soundsLikeBed(
     return strength / double(voiced) < config.bedPeriodicity;
 }
 
+/**
+ * How loud the bed gets on its own: the median, over the recording's quietest windows (those whose loudest frames
+ * are quietest), of their loudest frames (99th percentile). When the recording seldom pauses, those windows hold
+ * speech too and this lies higher, which only leaves the onset where the two-mode fit put it.
+ */
+double bedTop(const Features &features, const Config &config)
+{
+    const long window = std::max(1L, framesFor(config.bedWindowSeconds));
+    const long hop = std::max(1L, window / 2);
+    std::vector<float> tops, values;
+    for (long begin = 0; begin + window <= features.frames; begin += hop) {
+        values.assign(features.energyDb.begin() + begin, features.energyDb.begin() + begin + window);
+        tops.push_back(float(percentile(values, 0.99)));
+    }
+    if (tops.empty())
+        return std::numeric_limits<double>::infinity(); // shorter than a window: the onset stays as fitted
+    std::sort(tops.begin(), tops.end());
+    const auto quietest = std::max<std::size_t>(1, std::size_t(config.bedWindowShare * double(tops.size())));
+    tops.resize(quietest);
+    return percentile(tops, 0.5);
+}
+
 } // namespace
 
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
@@ -71,6 +94,8 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
         const auto modes = EnergyModes::fit(features.energyDb, floor, level);
         wideBed = modes.bed.deviation >= minimumBabbleDeviationDb;
         onset = std::max(threshold, modes.crossing());
+        if (config.bedTopMarginDb > 0)
+            onset = std::max(threshold, std::min(onset, bedTop(features, config) + config.bedTopMarginDb));
         // Over a steady bed a quiet (whispering) voice can stay below the threshold yet stands out of the bed.
         if (config.quietSpeechDeviations > 0)
             threshold = std::min(threshold,
