@@ -64,13 +64,13 @@ struct Config {
     /// When positive, over a bed of far voices a stretch peaking less than `bedMarginDb` above the onset is
     /// speech only when its voiced frames are at least this periodic on average (autocorrelation at the pitch).
     double bedPeriodicity = 0.7;
+    double bedMarginDb = 6;
     /// When positive, the level a stretch must rise above is at most this far above the top of the bed alone (the
     /// loudest frames of the recording's quietest windows). Voices of very different loudness over babble make the
     /// two-mode fit put the quieter ones with the bed, and its crossing then lies above most of their speech.
     double bedTopMarginDb = 4;
     double bedWindowSeconds = 2; ///< the windows in which the bed's top is looked for
     double bedWindowShare = 0.1; ///< the share of windows, the quietest, taken to hold the bed alone
-    double bedMarginDb = 6;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
