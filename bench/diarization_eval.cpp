@@ -197,6 +197,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "minimumClusteredSegmentSeconds", &Config::minimumClusteredSegmentSeconds },
         { "speakerMergeDistance", &Config::speakerMergeDistance },
         { "heldOutMergeDistance", &Config::heldOutMergeDistance },
+        { "pitchPartedDistance", &Config::pitchPartedDistance },
+        { "pitchPartedShare", &Config::pitchPartedShare },
         { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
         { "splitDistance", &Config::splitDistance },
         { "minimumSplitSeconds", &Config::minimumSplitSeconds },

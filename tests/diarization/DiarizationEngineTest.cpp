@@ -246,6 +246,12 @@ private Q_SLOTS:
         // Three voices over babble, one of them some 6 dB quieter than the others: the two-mode fit of the energies
         // put it with the bed, and most of its stretches fell short of the onset (counted as two before, DER 24%).
         QTest::newRow("three voices over babble, one of them quieter") << quint64(404 * 1000003ULL + 12) << 3 << 0.15;
+        // A steady, strongly voiced monologue whose sentences sit at a few slightly different pitches: its harmonics
+        // fall into the bands differently, and in full spectral detail it looked like two voices (counted as two
+        // before, DER 38%). In their spectral envelopes the two are alike.
+        QTest::newRow("monologue parted by the pitch of its sentences") << quint64(404 * 1000003ULL + 512) << 1 << 0.05;
+        // Four close voices of one language, one of them parted in two the same way (counted as five before).
+        QTest::newRow("close voices, one parted by pitch") << quint64(505 * 1000003ULL + 9) << 4 << 0.05;
     }
 
     void generatedSpeakerCount()

@@ -139,6 +139,12 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     const auto background = trainEmbeddingBackground(features, speech, m_config);
     int speakers = clusterSegments(features, background, segments, m_config, labels);
     speakers = resegment(features, speech, m_config, labels, speakers);
+    if (speakers > 1 && m_config.pitchPartedDistance > 0) {
+        // The envelope features are needed only here, so they are computed, and held, only for this check.
+        Features envelope = computeFeatures(*m_tables, samples, SpectralDetail::Envelope);
+        normaliseOverSpeech(envelope, speech);
+        speakers = mergePitchPartedSpeakers(features, envelope, speech, m_config, labels, speakers);
+    }
     speakers = splitMergedSpeakers(features, speech, background, segments, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }

@@ -144,9 +144,43 @@ void interpolateUnvoiced(std::vector<float> &logPitch)
     }
 }
 
+// The envelope keeps quefrencies below 1.5 ms and fades out those up to 2.5 ms: below the pitch period of any voice
+// up to 400 Hz, whose harmonics show at its period and above.
+constexpr int envelopeQuefrencyFirst = 24;
+constexpr int envelopeQuefrencyLast = 40;
+
+/** Replaces a frame's power spectrum (bins 0 to fftSize / 2) with its envelope: the log spectrum, liftered. */
+void smoothToEnvelope(const SpectralTables &tables, std::vector<float> &power, std::vector<std::complex<float>> &work)
+{
+    constexpr int n = SpectralTables::fftSize;
+    for (int k = 0; k <= n / 2; ++k) {
+        const float l = std::log(power[k] + 1e-10f);
+        work[k] = l;
+        if (k > 0 && k < n / 2)
+            work[n - k] = l;
+    }
+    fft(tables, work); // the cepstrum of a real, even spectrum is real and even
+    for (int q = 0; q <= n / 2; ++q) {
+        float weight = 0;
+        if (q <= envelopeQuefrencyFirst)
+            weight = 1;
+        else if (q < envelopeQuefrencyLast)
+            weight = 0.5f
+                + 0.5f
+                    * std::cos(3.14159265f * float(q - envelopeQuefrencyFirst)
+                        / float(envelopeQuefrencyLast - envelopeQuefrencyFirst));
+        work[q] *= weight / n;
+        if (q > 0 && q < n / 2)
+            work[n - q] *= weight / n;
+    }
+    fft(tables, work);
+    for (int k = 0; k <= n / 2; ++k)
+        power[k] = std::exp(work[k].real());
+}
+
 /** Energy and cepstra of the frames [first, last); `block` holds the samples from `blockBegin` on. */
-void spectralFeatures(
-    const SpectralTables &tables, const float *block, long blockBegin, long first, long last, Features &features)
+void spectralFeatures(const SpectralTables &tables, const float *block, long blockBegin, long first, long last,
+    SpectralDetail detail, Features &features)
 {
     std::vector<std::complex<float>> spectrum(SpectralTables::fftSize);
     std::vector<float> frame(SpectralTables::frameLength);
@@ -175,6 +209,8 @@ void spectralFeatures(
         for (int k = bandFirstBin; k <= bandLastBin; ++k)
             band += power[k];
         features.energyDb[f] = float(10 * std::log10(band / SpectralTables::frameLength + 1e-12));
+        if (detail == SpectralDetail::Envelope)
+            smoothToEnvelope(tables, power, spectrum);
         for (int m = 0; m < SpectralTables::melBands; ++m) {
             const auto &filter = tables.melFilters[m];
             float sum = 0;
@@ -195,7 +231,7 @@ void spectralFeatures(
 
 } // namespace
 
-Features computeFeatures(const SpectralTables &tables, const SampleReader &samples)
+Features computeFeatures(const SpectralTables &tables, const SampleReader &samples, SpectralDetail detail)
 {
     Features features;
     const long count = long(samples.size());
@@ -230,7 +266,7 @@ Features computeFeatures(const SpectralTables &tables, const SampleReader &sampl
         for (long i = 0; i < end - begin; ++i)
             if (!std::isfinite(read[i]))
                 throw Error("the samples contain values that are not finite numbers");
-        spectralFeatures(tables, read, begin, first, last, features);
+        spectralFeatures(tables, read, begin, first, last, detail, features);
         trackPitch(h, read, begin, count, first, last, low, logPitch, features.periodicity);
     }
     interpolateUnvoiced(logPitch);

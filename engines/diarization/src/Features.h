@@ -26,9 +26,18 @@ struct Features {
 };
 
 /**
+ * How much of the spectrum the cepstra describe. `Envelope` smooths each frame's log spectrum to its envelope (the
+ * resonances of the voice) before the mel bands: a strongly voiced, steady voice puts its harmonics into the bands
+ * in a pattern that shifts with its pitch, so sentences a few per cent apart in pitch look like two voices in full
+ * detail but alike in their envelopes.
+ */
+enum class SpectralDetail { Full, Envelope };
+
+/**
  * Computes features of 16 kHz samples a block of frames at a time, reading only the samples each block needs, so
  * memory grows with the frame count alone. Throws Error when a read fails or a sample is not a finite number.
  */
-[[nodiscard]] Features computeFeatures(const SpectralTables &tables, const SampleReader &samples);
+[[nodiscard]] Features computeFeatures(
+    const SpectralTables &tables, const SampleReader &samples, SpectralDetail detail = SpectralDetail::Full);
 
 } // namespace diarization

@@ -3,6 +3,7 @@
 #include "DiagonalGmm.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace diarization {
@@ -90,6 +91,46 @@ void viterbi(const Features &features, const std::vector<FrameSpan> &speech, con
 }
 
 namespace {
+
+/** Relabels the speech by a Viterbi pass over models trained afresh on the current labels. */
+void relabel(const Features &features, const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels,
+    int speakers)
+{
+    viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
+        config.speakerSwitchPenalty, labels);
+}
+
+/**
+ * Merges the closest two speakers, by the row-major S x S distances `measure` gives for the current labels, while
+ * they are closer than `threshold`; then relabels the speech by models trained afresh if any merged. Returns the
+ * new count.
+ */
+int mergeClosestPairs(const Features &features, const std::vector<FrameSpan> &speech, const Config &config,
+    FrameLabels &labels, int speakers, double threshold, const std::function<std::vector<double>(int)> &measure)
+{
+    bool merged = false;
+    while (speakers > 1) {
+        const auto distance = measure(speakers);
+        const auto S = std::size_t(speakers);
+        double best = std::numeric_limits<double>::max();
+        std::size_t bi = 0, bj = 0;
+        for (std::size_t i = 0; i < S; ++i)
+            for (std::size_t j = i + 1; j < S; ++j)
+                if (distance[i * S + j] < best) {
+                    best = distance[i * S + j];
+                    bi = i;
+                    bj = j;
+                }
+        if (best >= threshold)
+            break;
+        mergeLabels(labels, bi, bj);
+        --speakers;
+        merged = true;
+    }
+    if (merged)
+        relabel(features, speech, config, labels, speakers);
+    return speakers;
+}
 
 /**
  * Per-frame cross-likelihood distance between two speakers: how much worse each one's frames fit the
@@ -264,8 +305,7 @@ int resegment(const Features &features, const std::vector<FrameSpan> &speech, co
     int speakers)
 {
     if (speakers > 1 && config.speakerMergeDistance > 0) {
-        viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
-            config.speakerSwitchPenalty, labels);
+        relabel(features, speech, config, labels, speakers);
         speakers = mergeSimilarSpeakers(
             features, speech, labels, speakers, config.mixtureComponents, config.speakerMergeDistance);
     }
@@ -308,36 +348,30 @@ int resegment(const Features &features, const std::vector<FrameSpan> &speech, co
         const int before = speakers;
         speakers = mergeInterleavedSpeakers(speech, labels, speakers, config.interleavedSwitchesPerMinute);
         if (speakers < before)
-            viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
-                config.speakerSwitchPenalty, labels);
+            relabel(features, speech, config, labels, speakers);
     }
 
-    if (speakers > 1 && config.heldOutMergeDistance > 0) {
-        bool merged = false;
-        while (speakers > 1) {
-            const auto distance = heldOutDistances(features, speech, labels, speakers, config.mixtureComponents);
-            const auto S = std::size_t(speakers);
-            double best = std::numeric_limits<double>::max();
-            std::size_t bi = 0, bj = 0;
-            for (std::size_t i = 0; i < S; ++i)
-                for (std::size_t j = i + 1; j < S; ++j)
-                    if (distance[i * S + j] < best) {
-                        best = distance[i * S + j];
-                        bi = i;
-                        bj = j;
-                    }
-            if (best >= config.heldOutMergeDistance)
-                break;
-            mergeLabels(labels, bi, bj);
-            --speakers;
-            merged = true;
-        }
-        if (merged)
-            viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
-                config.speakerSwitchPenalty, labels);
-    }
+    if (speakers > 1 && config.heldOutMergeDistance > 0)
+        speakers = mergeClosestPairs(features, speech, config, labels, speakers, config.heldOutMergeDistance,
+            [&](int count) { return heldOutDistances(features, speech, labels, count, config.mixtureComponents); });
 
     return speakers;
+}
+
+int mergePitchPartedSpeakers(const Features &features, const Features &envelope, const std::vector<FrameSpan> &speech,
+    const Config &config, FrameLabels &labels, int speakers)
+{
+    if (config.pitchPartedDistance <= 0)
+        return speakers;
+    return mergeClosestPairs(features, speech, config, labels, speakers, config.pitchPartedDistance, [&](int count) {
+        const auto full = heldOutDistances(features, speech, labels, count, config.mixtureComponents);
+        auto smooth = heldOutDistances(envelope, speech, labels, count, config.mixtureComponents);
+        // A pair as far apart in its envelopes as in full detail differs in its resonances: two people.
+        for (std::size_t k = 0; k < smooth.size(); ++k)
+            if (smooth[k] >= config.pitchPartedShare * full[k])
+                smooth[k] = std::numeric_limits<double>::max();
+        return smooth;
+    });
 }
 
 } // namespace diarization

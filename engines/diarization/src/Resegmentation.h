@@ -35,4 +35,14 @@ void viterbi(const Features &features, const std::vector<FrameSpan> &speech, con
 [[nodiscard]] int resegment(const Features &features, const std::vector<FrameSpan> &speech, const Config &config,
     FrameLabels &labels, int speakers);
 
+/**
+ * Merges speakers that differ in the fine detail of their spectra far more than in its envelope: one steady voice
+ * whose sentences sit at slightly different pitches, its harmonics falling into the bands differently. A pair is
+ * merged, closest envelopes first, when its held-out distance over `envelope` (the same frames' features taken from
+ * the spectral envelope, normalised alike) is below `pitchPartedDistance` and below `pitchPartedShare` of its
+ * distance over `features`. Returns the new count.
+ */
+[[nodiscard]] int mergePitchPartedSpeakers(const Features &features, const Features &envelope,
+    const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels, int speakers);
+
 } // namespace diarization

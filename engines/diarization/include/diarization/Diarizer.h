@@ -107,6 +107,12 @@ struct Config {
     /// When positive, speakers whose held-out distance (per frame, models trained on half of each one's speech
     /// and scored on the other half) is below this are merged after resegmentation, closest pair first.
     double heldOutMergeDistance = 3;
+    /// When positive, two speakers are one steady voice parted by the pitch of its sentences (its harmonics fall into
+    /// the bands differently) when their held-out distance over the spectral envelope alone is below this and below
+    /// `pitchPartedShare` of their distance in full detail. Two people differ in their envelopes about as much as in
+    /// full detail.
+    double pitchPartedDistance = 4;
+    double pitchPartedShare = 0.6;
     /// When positive, two speakers that take over from each other within unbroken speech more often than this
     /// (per minute of their speech together) are one voice split by its sounds, and are merged.
     double interleavedSwitchesPerMinute = 15;
