@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 namespace diarization {
 
@@ -167,7 +168,7 @@ void smoothToEnvelope(const SpectralTables &tables, std::vector<float> &power, s
         else if (q < envelopeQuefrencyLast)
             weight = 0.5f
                 + 0.5f
-                    * std::cos(3.14159265f * float(q - envelopeQuefrencyFirst)
+                    * std::cos(std::numbers::pi_v<float> * float(q - envelopeQuefrencyFirst)
                         / float(envelopeQuefrencyLast - envelopeQuefrencyFirst));
         work[q] *= weight / n;
         if (q > 0 && q < n / 2)

@@ -101,14 +101,12 @@ void relabel(const Features &features, const std::vector<FrameSpan> &speech, con
 }
 
 /**
- * Merges the closest two speakers, by the row-major S x S distances `measure` gives for the current labels, while
- * they are closer than `threshold`; then relabels the speech by models trained afresh if any merged. Returns the
- * new count.
+ * Merges the closest two speakers, by the row-major S x S distances `measure` gives for the current labels (only
+ * the pairs i < j are read), while they are closer than `threshold`. Returns the new count.
  */
-int mergeClosestPairs(const Features &features, const std::vector<FrameSpan> &speech, const Config &config,
+int mergeWhileClose(
     FrameLabels &labels, int speakers, double threshold, const std::function<std::vector<double>(int)> &measure)
 {
-    bool merged = false;
     while (speakers > 1) {
         const auto distance = measure(speakers);
         const auto S = std::size_t(speakers);
@@ -125,11 +123,18 @@ int mergeClosestPairs(const Features &features, const std::vector<FrameSpan> &sp
             break;
         mergeLabels(labels, bi, bj);
         --speakers;
-        merged = true;
     }
-    if (merged)
-        relabel(features, speech, config, labels, speakers);
     return speakers;
+}
+
+/** mergeWhileClose(), then a relabelling of the speech by models trained afresh if any speakers merged. */
+int mergeClosestPairs(const Features &features, const std::vector<FrameSpan> &speech, const Config &config,
+    FrameLabels &labels, int speakers, double threshold, const std::function<std::vector<double>(int)> &measure)
+{
+    const int merged = mergeWhileClose(labels, speakers, threshold, measure);
+    if (merged < speakers)
+        relabel(features, speech, config, labels, merged);
+    return merged;
 }
 
 /**
@@ -153,15 +158,16 @@ int mergeSimilarSpeakers(const Features &features, const std::vector<FrameSpan> 
     int speakers, int components, double threshold)
 {
     constexpr long sampleFrames = 3000;
-    while (speakers > 1) {
-        auto models = trainSpeakers(features, speech, labels, speakers, components);
-        std::vector<std::vector<const float *>> frames(static_cast<std::size_t>(speakers));
-        std::vector<long> counts(static_cast<std::size_t>(speakers), 0);
+    return mergeWhileClose(labels, speakers, threshold, [&](int count) {
+        const auto S = std::size_t(count);
+        auto models = trainSpeakers(features, speech, labels, count, components);
+        std::vector<std::vector<const float *>> frames(S);
+        std::vector<long> counts(S, 0);
         for (const auto &span : speech)
             for (long f = span.begin; f < span.end; ++f)
                 if (labels[std::size_t(f)] != unlabelled)
                     ++counts[labels[std::size_t(f)]];
-        std::vector<long> seen(static_cast<std::size_t>(speakers), 0);
+        std::vector<long> seen(S, 0);
         for (const auto &span : speech)
             for (long f = span.begin; f < span.end; ++f) {
                 const auto s = labels[std::size_t(f)];
@@ -171,23 +177,12 @@ int mergeSimilarSpeakers(const Features &features, const std::vector<FrameSpan> 
                 if (seen[s]++ % stride == 0)
                     frames[s].push_back(features.row(f));
             }
-        double best = std::numeric_limits<double>::max();
-        std::size_t bi = 0, bj = 0;
-        for (std::size_t i = 0; i < std::size_t(speakers); ++i)
-            for (std::size_t j = i + 1; j < std::size_t(speakers); ++j) {
-                const double d = crossDistance(frames, models, i, j);
-                if (d < best) {
-                    best = d;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        if (best >= threshold)
-            break;
-        mergeLabels(labels, bi, bj);
-        --speakers;
-    }
-    return speakers;
+        std::vector<double> distance(S * S, 0.0);
+        for (std::size_t i = 0; i < S; ++i)
+            for (std::size_t j = i + 1; j < S; ++j)
+                distance[i * S + j] = crossDistance(frames, models, i, j);
+        return distance;
+    });
 }
 
 } // namespace
