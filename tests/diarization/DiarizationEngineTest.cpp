@@ -1,9 +1,11 @@
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -294,19 +296,47 @@ private Q_SLOTS:
 
     void voiceVariantsSoundAsListed()
     {
-        // A variant the synthesiser does not know falls back to its plain voice without a word, and some variants
-        // differ only in settings it ignores. Two speakers given such variants would be one voice that no engine
-        // could tell apart, so every variant that sounds exactly like another must be listed as that one's voice.
+        // A variant the synthesiser does not know falls back to its plain voice without a word, some variants differ
+        // only in settings it ignores, and some only in how loud their voiced sounds or consonants are. Two speakers
+        // given such variants would be one voice that no engine could tell apart, so every variant whose sentence
+        // comes out as another's waveform but for a gain must be listed as that one's voice, and no other.
         const auto variants = eval::voiceVariants();
         QCOMPARE(variants.size(), std::size_t(101));
-        std::map<std::vector<float>, eval::VoiceVariant> seen;
+        // Rendered untrimmed: the trimming of quiet edges would cut a louder copy of a waveform differently.
+        std::vector<std::vector<float>> rendered;
         for (const auto &variant : variants) {
-            const auto audio = eval::synthesise("en+" + variant.name, 50, 170, "one two three, how are you today");
-            QVERIFY2(!audio.samples.empty(), variant.name.c_str());
-            const auto [at, added] = seen.emplace(audio.samples, variant);
-            QVERIFY2(added || at->second.voice == variant.voice,
-                (variant.name + " sounds exactly like " + at->second.name).c_str());
+            QProcess espeak;
+            espeak.start("espeak-ng",
+                { "-v", QString::fromStdString("en+" + variant.name), "-p", "50", "-s", "170", "--stdout", "--",
+                    "one two three, how are you today, the budget meeting is next week" });
+            QVERIFY(espeak.waitForFinished(30000));
+            const QByteArray wav = espeak.readAllStandardOutput();
+            rendered.push_back(eval::parseWav(std::vector<std::uint8_t>(wav.begin(), wav.end())).samples);
+            QVERIFY2(!rendered.back().empty(), variant.name.c_str());
         }
+        // What is left of b after the best gain on a, in dB below b: far below for one waveform scaled.
+        auto residualDb = [](const std::vector<float> &a, const std::vector<float> &b) {
+            if (a.size() != b.size())
+                return 0.0;
+            double ab = 0, aa = 0, bb = 0;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                ab += double(a[i]) * b[i];
+                aa += double(a[i]) * a[i];
+                bb += double(b[i]) * b[i];
+            }
+            const double left = bb - (aa > 0 ? ab * ab / aa : 0);
+            return 10 * std::log10(std::max(left, 1e-12 * bb) / std::max(bb, 1e-30));
+        };
+        // The variants listed as one voice are at most -22 dB apart; the closest listed apart, at -17 dB.
+        constexpr double sameVoiceDb = -20;
+        for (std::size_t i = 0; i < variants.size(); ++i)
+            for (std::size_t j = i + 1; j < variants.size(); ++j) {
+                const double residual = residualDb(rendered[i], rendered[j]);
+                const bool listedAlike = variants[i].voice == variants[j].voice;
+                const std::string pair
+                    = variants[i].name + " / " + variants[j].name + ": " + std::to_string(residual) + " dB";
+                QVERIFY2(listedAlike == (residual < sameVoiceDb), pair.c_str());
+            }
     }
 
     void badInput()

@@ -126,31 +126,34 @@ std::vector<std::uint8_t> runAndCapture(const std::vector<std::string> &argument
 struct Variant {
     const char *name;
     char gender;
-    const char *sameVoiceAs = nullptr; ///< another variant the synthesiser renders exactly alike
+    const char *sameVoiceAs = nullptr; ///< another variant the synthesiser renders alike, but for its loudness
 };
 
 // Every voice variant the synthesiser ships (espeak-ng --voices=variant), by its file name, with its gender. A name
 // the synthesiser does not know falls back to its plain voice without a word, which would make two speakers one
 // voice ("fast" is that plain voice already). Some variants differ only in settings the synthesiser ignores and
-// sound exactly like another; a conversation never gives two of those to two speakers.
-constexpr Variant variants[] = { { "adam", 'm' }, { "Alex", 'm' }, { "Alicia", 'f' }, { "Andrea", 'f' },
+// sound exactly like another; others share another's resonances, pitch and tone and differ only in how loud their
+// voiced sounds or consonants are, so that the same sentence comes out as the same waveform scaled (steph2 is steph
+// 4 dB louder): one person speaking up, not two people. A conversation never gives two of those to two speakers.
+constexpr Variant variants[] = { { "adam", 'm', "klatt" }, { "Alex", 'm' }, { "Alicia", 'f' }, { "Andrea", 'f' },
     { "Andy", 'm' }, { "Annie", 'f' }, { "antonio", 'm' }, { "aunty", 'f' }, { "belinda", 'f' }, { "benjamin", 'm' },
     { "boris", 'm' }, { "caleb", 'm', "klatt" }, { "david", 'm' }, { "Demonic", 'm' }, { "Denis", 'm' },
     { "Diogo", 'm' }, { "ed", 'm' }, { "edward", 'm' }, { "edward2", 'm' }, { "Gene", 'm' }, { "Gene2", 'm' },
     { "gustave", 'm' }, { "announcer", 'm' }, { "Henrique", 'm' }, { "Hugo", 'm' }, { "iven", 'm' }, { "iven2", 'm' },
-    { "iven3", 'm' }, { "iven4", 'm' }, { "Jacky", 'm' }, { "john", 'm' }, { "kaukovalta", 'm' }, { "Lee", 'm' },
-    { "linda", 'f' }, { "marcelo", 'm' }, { "Marco", 'm' }, { "Mario", 'm' }, { "max", 'm' }, { "Michael", 'm' },
-    { "michel", 'm' }, { "miguel", 'm' }, { "Mike", 'm' }, { "Mr serious", 'm' }, { "Nguyen", 'm' }, { "pablo", 'm' },
-    { "paul", 'm' }, { "pedro", 'm' }, { "quincy", 'm' }, { "RicishayMax", 'm' }, { "RicishayMax2", 'm' },
-    { "RicishayMax3", 'm' }, { "rob", 'm' }, { "robert", 'm' }, { "robosoft", 'm' }, { "robosoft2", 'm' },
-    { "robosoft3", 'm' }, { "robosoft4", 'm' }, { "robosoft5", 'm' }, { "robosoft6", 'm' }, { "robosoft7", 'm' },
-    { "robosoft8", 'm' }, { "steph", 'f' }, { "steph2", 'f' }, { "steph3", 'f' }, { "Storm", 'm' }, { "Tweaky", 'm' },
-    { "UniRobot", 'm' }, { "zac", 'm' }, { "anika", 'f' }, { "anikaRobot", 'f' }, { "AnxiousAndy", 'm' },
-    { "fast", 'm' }, { "f2", 'f' }, { "f3", 'f' }, { "f4", 'f' }, { "f5", 'f' }, { "whisperf", 'f' },
-    { "grandpa", 'm' }, { "klatt", 'm' }, { "klatt2", 'm' }, { "klatt3", 'm' }, { "klatt4", 'm' }, { "klatt5", 'm' },
-    { "klatt6", 'm', "klatt" }, { "m2", 'm' }, { "m3", 'm' }, { "m4", 'm' }, { "m5", 'm' }, { "m6", 'm' },
-    { "m7", 'm' }, { "norbert", 'm' }, { "sandro", 'm' }, { "shelby", 'm' }, { "travis", 'm' }, { "victor", 'm' },
-    { "whisper", 'm' }, { "m8", 'm' }, { "f1", 'f' }, { "croak", 'm' }, { "m1", 'm' }, { "grandma", 'f' } };
+    { "iven3", 'm', "iven2" }, { "iven4", 'm' }, { "Jacky", 'm' }, { "john", 'm' }, { "kaukovalta", 'm' },
+    { "Lee", 'm' }, { "linda", 'f' }, { "marcelo", 'm' }, { "Marco", 'm' }, { "Mario", 'm' }, { "max", 'm' },
+    { "Michael", 'm' }, { "michel", 'm' }, { "miguel", 'm' }, { "Mike", 'm' }, { "Mr serious", 'm' }, { "Nguyen", 'm' },
+    { "pablo", 'm' }, { "paul", 'm' }, { "pedro", 'm' }, { "quincy", 'm' }, { "RicishayMax", 'm' },
+    { "RicishayMax2", 'm' }, { "RicishayMax3", 'm' }, { "rob", 'm' }, { "robert", 'm' }, { "robosoft", 'm' },
+    { "robosoft2", 'm' }, { "robosoft3", 'm' }, { "robosoft4", 'm' }, { "robosoft5", 'm' }, { "robosoft6", 'm' },
+    { "robosoft7", 'm' }, { "robosoft8", 'm' }, { "steph", 'f' }, { "steph2", 'f', "steph" },
+    { "steph3", 'f', "steph" }, { "Storm", 'm' }, { "Tweaky", 'm' }, { "UniRobot", 'm' }, { "zac", 'm' },
+    { "anika", 'f' }, { "anikaRobot", 'f' }, { "AnxiousAndy", 'm' }, { "fast", 'm' }, { "f2", 'f' }, { "f3", 'f' },
+    { "f4", 'f' }, { "f5", 'f' }, { "whisperf", 'f' }, { "grandpa", 'm' }, { "klatt", 'm' }, { "klatt2", 'm' },
+    { "klatt3", 'm' }, { "klatt4", 'm' }, { "klatt5", 'm' }, { "klatt6", 'm', "klatt" }, { "m2", 'm' }, { "m3", 'm' },
+    { "m4", 'm' }, { "m5", 'm' }, { "m6", 'm' }, { "m7", 'm' }, { "norbert", 'm' }, { "sandro", 'm' },
+    { "shelby", 'm' }, { "travis", 'm' }, { "victor", 'm' }, { "whisper", 'm' }, { "m8", 'm' }, { "f1", 'f' },
+    { "croak", 'm' }, { "m1", 'm' }, { "grandma", 'f' } };
 
 std::string voiceOf(const Variant &variant)
 {

@@ -126,7 +126,7 @@ void addNoiseBed(Audio &audio, NoiseBed bed, double dbfs, std::uint64_t seed);
 /** Synthesises one utterance; each turn's audio is trimmed of leading and trailing silence. */
 [[nodiscard]] Audio synthesise(const std::string &voice, int pitch, int speed, const std::string &text);
 
-/** A voice variant of the synthesiser: its name, and the variant it sounds exactly like (itself for most). */
+/** A voice variant of the synthesiser: its name, and the variant it sounds like but for loudness (itself for most). */
 struct VoiceVariant {
     std::string name;
     std::string voice;
