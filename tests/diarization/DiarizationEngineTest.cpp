@@ -5,6 +5,7 @@
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -229,6 +230,40 @@ private Q_SLOTS:
         QVERIFY2(score.errorRate() < falseAlarmShare + 0.03, std::to_string(score.errorRate()).c_str());
     }
 
+    void clippedSpeech_data()
+    {
+        QTest::addColumn<Voices>("voices");
+        QTest::newRow("one voice") << Voices { { "en+m3", 40, 160 } };
+        QTest::newRow("two voices") << Voices { { "en+f2", 62, 170 }, { "en+m7", 38, 160 } };
+    }
+
+    void clippedSpeech()
+    {
+        QFETCH(Voices, voices);
+        // GIVEN scripted speech over a steady bed in which the first voice's every other sentence is far too loud for
+        // the recording and clips at full scale
+        Turns reference;
+        auto audio = scripted(voices, 8, eval::NoiseBed::Pink, -45, 0, &reference);
+        for (std::size_t i = 0; i < reference.size(); i += 2 * voices.size()) {
+            const auto begin = std::size_t(reference[i].start * 16000), end = std::size_t(reference[i].end * 16000);
+            for (std::size_t k = begin; k < end; ++k)
+                audio.samples[k] = std::clamp(audio.samples[k] * 12, -1.0f, 1.0f);
+        }
+
+        // WHEN the engine diarizes it
+        DiarizationPipeline pipeline(defaultConfig());
+        pipeline.initialize(prepareSpectralTables());
+        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+
+        // THEN the clipped sentences are neither another voice nor lost: they are the speech of the voice that spoke
+        QCOMPARE(result.speakerCount, int(voices.size()));
+        std::vector<eval::Turn> hypothesis;
+        for (const auto &s : result.segments)
+            hypothesis.push_back({ s.speakerId, s.start, s.end });
+        const double errorRate = eval::scoreDiarization(reference, hypothesis).errorRate();
+        QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
+    }
+
     void generatedSpeakerCount_data()
     {
         QTest::addColumn<quint64>("seed");
@@ -254,6 +289,9 @@ private Q_SLOTS:
         QTest::newRow("monologue parted by the pitch of its sentences") << quint64(404 * 1000003ULL + 512) << 1 << 0.05;
         // Four close voices of one language, one of them parted in two the same way (counted as five before).
         QTest::newRow("close voices, one parted by pitch") << quint64(505 * 1000003ULL + 9) << 4 << 0.05;
+        // A monologue whose loudest sentences clip at full scale throughout (a fifth of its frames): in their spectra
+        // they sounded like a second voice (counted as two before, DER 31%).
+        QTest::newRow("monologue whose loudest sentences clip") << quint64(404 * 1000003ULL + 549) << 1 << 0.05;
     }
 
     void generatedSpeakerCount()

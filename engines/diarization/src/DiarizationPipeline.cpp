@@ -1,6 +1,7 @@
 #include "diarization/Diarizer.h"
 
 #include "ChangeDetection.h"
+#include "ClippedSpeech.h"
 #include "Features.h"
 #include "FrameSpan.h"
 #include "Resegmentation.h"
@@ -129,23 +130,33 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
         return {};
     normaliseOverSpeech(features, speech);
 
+    // The speakers are found and modelled on the speech that did not clip; the clipped stretches are theirs after.
+    const auto modelled = withoutClipping(features, speech, m_config);
     std::vector<FrameSpan> segments;
-    for (const auto &region : speech)
+    for (const auto &region : modelled)
         splitAtSpeakerChanges(features, region, m_config, segments);
 
     FrameLabels labels;
     // One background mixture, trained on the recording's speech, serves the embeddings of both the clustering
     // and the check for two voices taken for one.
-    const auto background = trainEmbeddingBackground(features, speech, m_config);
+    const auto background = trainEmbeddingBackground(features, modelled, m_config);
     int speakers = clusterSegments(features, background, segments, m_config, labels);
-    speakers = resegment(features, speech, m_config, labels, speakers);
+    speakers = resegment(features, modelled, m_config, labels, speakers);
     if (speakers > 1 && m_config.pitchPartedDistance > 0) {
         // The envelope features are needed only here, so they are computed, and held, only for this check.
         Features envelope = computeFeatures(*m_tables, samples, SpectralDetail::Envelope);
         normaliseOverSpeech(envelope, speech);
-        speakers = mergePitchPartedSpeakers(features, envelope, speech, m_config, labels, speakers);
+        speakers = mergePitchPartedSpeakers(features, envelope, modelled, m_config, labels, speakers);
     }
-    speakers = splitMergedSpeakers(features, speech, background, segments, m_config, labels, speakers);
+    speakers = splitMergedSpeakers(features, modelled, background, segments, m_config, labels, speakers);
+    auto frameCount = [](const std::vector<FrameSpan> &spans) {
+        long count = 0;
+        for (const auto &span : spans)
+            count += span.length();
+        return count;
+    };
+    if (frameCount(modelled) < frameCount(speech))
+        labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }
 

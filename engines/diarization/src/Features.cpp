@@ -179,6 +179,12 @@ void smoothToEnvelope(const SpectralTables &tables, std::vector<float> &power, s
         power[k] = std::exp(work[k].real());
 }
 
+/**
+ * Samples this close to full scale, two in a row, are taken for clipping. A clipped plateau converted to 16 kHz
+ * no longer sits exactly at full scale, but ripples a little below and above it.
+ */
+constexpr float clippingLevel = 0.97f;
+
 /** Energy and cepstra of the frames [first, last); `block` holds the samples from `blockBegin` on. */
 void spectralFeatures(const SpectralTables &tables, const float *block, long blockBegin, long first, long last,
     SpectralDetail detail, Features &features)
@@ -210,6 +216,12 @@ void spectralFeatures(const SpectralTables &tables, const float *block, long blo
         for (int k = bandFirstBin; k <= bandLastBin; ++k)
             band += power[k];
         features.energyDb[f] = float(10 * std::log10(band / SpectralTables::frameLength + 1e-12));
+        for (int i = 0; i + 1 < SpectralTables::frameLength; ++i)
+            if (std::abs(x[i]) >= clippingLevel && std::abs(x[i + 1]) >= clippingLevel
+                && (x[i] > 0) == (x[i + 1] > 0)) {
+                features.clipped[f] = 1;
+                break;
+            }
         if (detail == SpectralDetail::Envelope)
             smoothToEnvelope(tables, power, spectrum);
         for (int m = 0; m < SpectralTables::melBands; ++m) {
@@ -242,6 +254,7 @@ Features computeFeatures(const SpectralTables &tables, const SampleReader &sampl
     features.energyDb.resize(features.frames);
     features.cepstra.resize(features.frames * Features::dimension);
     features.periodicity.assign(std::size_t(features.frames), 0.0f);
+    features.clipped.assign(std::size_t(features.frames), 0);
 
     std::vector<float> logPitch(std::size_t(features.frames), 0.0f);
     const auto h = decimationFilter();

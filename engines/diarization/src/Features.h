@@ -2,6 +2,7 @@
 
 #include "SpectralTables.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Features {
     /// Strength of the frame's pitch (the normalised autocorrelation at its period), 0 when unvoiced. One near
     /// voice is strongly periodic where a bed of several far voices, their pitches mixed, seldom is.
     std::vector<float> periodicity; // frames
+    /// 1 where the frame's window holds two samples in a row at (or within a few per cent of) full scale: the
+    /// recording clipped there, and the spectrum is the clipping's as much as the voice's.
+    std::vector<std::uint8_t> clipped; // frames
 
     [[nodiscard]] const float *row(long frame) const { return cepstra.data() + frame * dimension; }
 };

@@ -11,6 +11,7 @@
  * Speaker diarization without pretrained models: energy-based speech activity detection, cepstral
  * features, speaker change detection, clustering of the segments into voices, resegmentation of every
  * speech frame with one Gaussian mixture per speaker, then a check of every speaker for two voices taken for one.
+ * Sentences that clip are set aside until the voices are found, then given to them.
  *
  * Typical use:
  *     auto tables = diarization::prepareSpectralTables();
@@ -74,6 +75,13 @@ struct Config {
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
+
+    /// Clipped speech is set aside while the speakers are found and modelled, then given to them: a voice that
+    /// clips sounds like another in its spectra. Clipped frames closer than this are one stretch; negative: off.
+    double clippedGapSeconds = 0.3;
+    double clippedPaddingSeconds = 0.05; ///< a clipped stretch widened by this on each side
+    /// Shorter clipped stretches are kept: a peak clipped here and there barely changes a voice's spectra.
+    double clippedMinimumSeconds = 1.0;
 
     // Speaker change detection inside a stretch of speech.
     double changeWindowSeconds = 1.0;
