@@ -108,7 +108,9 @@ struct Config {
     int extraSpectralClusters = 0;
     std::size_t maximumSpectralItems = 250; ///< bounds the affinity matrix; other segments join the nearest cluster
     /// When positive, spectral clusters are then merged while the information criterion with this penalty allows.
-    double clusterMergePenalty = 1.5;
+    /// Above the clustering's own penalty: the eigenvalues part a monologue's sentences more readily than its
+    /// resegmentation can take back (1.5 split two monologues of the development sets into two voices each).
+    double clusterMergePenalty = 2;
 
     /// When positive, speakers whose models are closer than this (per frame) are merged after clustering.
     double speakerMergeDistance = 0;
