@@ -289,6 +289,9 @@ private Q_SLOTS:
         QTest::newRow("monologue parted by the pitch of its sentences") << quint64(404 * 1000003ULL + 512) << 1 << 0.05;
         // Four close voices of one language, one of them parted in two the same way (counted as five before).
         QTest::newRow("close voices, one parted by pitch") << quint64(505 * 1000003ULL + 9) << 4 << 0.05;
+        // A steady, strongly voiced monologue the eigenvalues part into two clusters that one Gaussian describes nearly
+        // as well as two; a lower penalty on their merge kept them apart (counted as two before, DER 46%).
+        QTest::newRow("monologue the eigenvalues part in two") << quint64(404 * 1000003ULL + 528) << 1 << 0.05;
         // A monologue whose loudest sentences clip at full scale throughout (a fifth of its frames): in their spectra
         // they sounded like a second voice (counted as two before, DER 31%).
         QTest::newRow("monologue whose loudest sentences clip") << quint64(404 * 1000003ULL + 549) << 1 << 0.05;
