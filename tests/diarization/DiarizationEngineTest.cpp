@@ -292,6 +292,11 @@ private Q_SLOTS:
         // A steady, strongly voiced monologue the eigenvalues part into two clusters that one Gaussian describes nearly
         // as well as two; a lower penalty on their merge kept them apart (counted as two before, DER 46%).
         QTest::newRow("monologue the eigenvalues part in two") << quint64(404 * 1000003ULL + 528) << 1 << 0.05;
+        // A quiet monologue over babble little below it: the bed passes for speech and became a second speaker, the
+        // quietest, at the bed's level and less voiced than the voice (two speakers before, false alarm 112%). As no
+        // one's speech, some of the bed is still taken for the voice's, hence the looser bound.
+        QTest::newRow("monologue over babble that passed for a speaker")
+            << quint64(505 * 1000003ULL + 509) << 1 << 0.15;
         // A monologue whose loudest sentences clip at full scale throughout (a fifth of its frames): in their spectra
         // they sounded like a second voice (counted as two before, DER 31%).
         QTest::newRow("monologue whose loudest sentences clip") << quint64(404 * 1000003ULL + 549) << 1 << 0.05;

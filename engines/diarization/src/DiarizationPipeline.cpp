@@ -1,5 +1,6 @@
 #include "diarization/Diarizer.h"
 
+#include "BedSpeaker.h"
 #include "ChangeDetection.h"
 #include "ClippedSpeech.h"
 #include "Features.h"
@@ -32,6 +33,10 @@ Result speakerTurns(
     for (const auto &span : speech) {
         for (long f = span.begin; f < span.end;) {
             const int s = labels[std::size_t(f)];
+            if (s == unlabelled) { // taken for no one's speech after all (a bed of far voices)
+                ++f;
+                continue;
+            }
             long e = f;
             while (e < span.end && labels[std::size_t(e)] == s)
                 ++e;
@@ -157,6 +162,7 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     };
     if (frameCount(modelled) < frameCount(speech))
         labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
+    speakers = dropBedSpeaker(features, speech, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }
 

@@ -78,6 +78,12 @@ double bedTop(const Features &features, const Config &config)
 
 } // namespace
 
+EnergyModes energyModes(const Features &features)
+{
+    return EnergyModes::fit(
+        features.energyDb, percentile(features.energyDb, 0.05), percentile(features.energyDb, 0.95));
+}
+
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
 {
     const long n = features.frames;
@@ -91,7 +97,7 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
     if (config.separateSpeechFromBed) {
         // Far voices (babble) pass the threshold now and then on their own, but seldom rise to the level of the
         // speakers, where a stretch of real speech always does at least once.
-        const auto modes = EnergyModes::fit(features.energyDb, floor, level);
+        const auto modes = energyModes(features);
         wideBed = modes.bed.deviation >= minimumBabbleDeviationDb;
         onset = std::max(threshold, modes.crossing());
         if (config.bedTopMarginDb > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnergyModes.h"
 #include "Features.h"
 #include "FrameSpan.h"
 
@@ -13,6 +14,9 @@ namespace diarization {
  * (silence, steady noise) has none.
  */
 [[nodiscard]] std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config);
+
+/** The recording's frame energies fitted as a bed and the speakers above it, as the speech is detected. */
+[[nodiscard]] EnergyModes energyModes(const Features &features);
 
 /** Normalises every feature dimension to zero mean and unit variance over the speech frames. */
 void normaliseOverSpeech(Features &features, const std::vector<FrameSpan> &speech);

@@ -72,6 +72,14 @@ struct Config {
     double bedTopMarginDb = 4;
     double bedWindowSeconds = 2; ///< the windows in which the bed's top is looked for
     double bedWindowShare = 0.1; ///< the share of windows, the quietest, taken to hold the bed alone
+    /// When positive, over a bed of far voices the quietest speaker found is the bed itself, and no one's speech, when
+    /// its median energy is at most this far above the bed's (the quieter mode of the two-mode fit), its share of
+    /// voiced frames at least `bedSpeakerVoicedGap` below every other speaker's, and the mean periodicity of its voiced
+    /// frames at least `bedSpeakerPeriodicityGap` below every other speaker's. A real voice, however quiet, has one
+    /// clear pitch, which several far voices together do not.
+    double bedSpeakerLevelDb = 3;
+    double bedSpeakerVoicedGap = 0.05;
+    double bedSpeakerPeriodicityGap = 0.05;
     double speechGapFillSeconds = 0.15; ///< non-speech shorter than this inside speech is speech
     double minimumSpeechSeconds = 0.1; ///< shorter bursts of energy are not speech
     double speechPaddingSeconds = 0.03;
