@@ -12,9 +12,10 @@
 // (e.g. one hour, to measure time and memory on a long recording).
 //
 // --voices lists, under each conversation of a generated set, the voice each reference speaker was given.
+// --hypotheses DIR writes what the engine made of each conversation to DIR/<name>.rttm.
 //
 //   diarization_eval [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] [--voices]
-//                    [--param NAME=VALUE]... [FOLDER]
+//                    [--hypotheses DIR] [--param NAME=VALUE]... [FOLDER]
 #include "diarization/Diarizer.h"
 #include "diarization/eval/Evaluation.h"
 
@@ -263,6 +264,7 @@ int main(int argc, char **argv)
     int speakers = 0;
     fs::path set;
     fs::path folder;
+    fs::path hypotheses;
     Config config = defaultConfig();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -280,6 +282,8 @@ int main(int argc, char **argv)
             fixedSeconds = std::max(5.0, std::atof(argv[++i]));
         else if (a == "--set" && i + 1 < argc)
             set = argv[++i];
+        else if (a == "--hypotheses" && i + 1 < argc)
+            hypotheses = argv[++i];
         else if (a == "--param" && i + 1 < argc && setParameter(config, argv[i + 1]))
             ++i;
         else if (!a.empty() && a[0] != '-')
@@ -287,7 +291,7 @@ int main(int argc, char **argv)
         else {
             std::fprintf(stderr,
                 "usage: %s [--seed S] [--speakers K] [--count N] [--wide] [--seconds T] [--set DIR] [--voices] "
-                "[--param NAME=VALUE]... [FOLDER]\n",
+                "[--hypotheses DIR] [--param NAME=VALUE]... [FOLDER]\n",
                 argv[0]);
             return 2;
         }
@@ -362,6 +366,10 @@ int main(int argc, char **argv)
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });
             const auto score = eval::scoreDiarization(reference, hypothesis, 0.25);
+            if (!hypotheses.empty()) {
+                fs::create_directories(hypotheses);
+                eval::writeRttm(hypotheses / (item.name + ".rttm"), item.name, hypothesis);
+            }
             std::vector<std::string> speakers;
             for (const auto &t : reference)
                 if (std::find(speakers.begin(), speakers.end(), t.speaker) == speakers.end())
