@@ -72,6 +72,23 @@ eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed
     return audio;
 }
 
+/** What the engine, as the application sets it up, made of the audio: its speaker count and its turns. */
+struct Diarized {
+    int speakerCount = 0;
+    Turns turns;
+};
+
+Diarized diarize(const eval::Audio &audio)
+{
+    DiarizationPipeline pipeline(defaultConfig());
+    pipeline.initialize(prepareSpectralTables());
+    const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+    Diarized diarized { result.speakerCount, {} };
+    for (const auto &s : result.segments)
+        diarized.turns.push_back({ s.speakerId, s.start, s.end });
+    return diarized;
+}
+
 } // namespace
 
 class DiarizationEngineTest : public QObject {
@@ -213,16 +230,11 @@ private Q_SLOTS:
         const auto audio = scripted(voices, voices.size() == 1 ? 8 : 5, bed, dbfs, 25, &reference);
 
         // WHEN the engine diarizes it
-        DiarizationPipeline pipeline(defaultConfig());
-        pipeline.initialize(prepareSpectralTables());
-        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+        const auto diarized = diarize(audio);
 
         // THEN it counts the voices that spoke, takes little of the bed for speech and misses little speech
-        QCOMPARE(result.speakerCount, int(voices.size()));
-        std::vector<eval::Turn> hypothesis;
-        for (const auto &s : result.segments)
-            hypothesis.push_back({ s.speakerId, s.start, s.end });
-        const auto score = eval::scoreDiarization(reference, hypothesis);
+        QCOMPARE(diarized.speakerCount, int(voices.size()));
+        const auto score = eval::scoreDiarization(reference, diarized.turns);
         QVERIFY2(score.falseAlarm < falseAlarmShare * score.scoredSpeech,
             (std::to_string(score.falseAlarm) + " of " + std::to_string(score.scoredSpeech)).c_str());
         QVERIFY2(score.missed < 0.05 * score.scoredSpeech, std::to_string(score.missed).c_str());
@@ -251,16 +263,11 @@ private Q_SLOTS:
         }
 
         // WHEN the engine diarizes it
-        DiarizationPipeline pipeline(defaultConfig());
-        pipeline.initialize(prepareSpectralTables());
-        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+        const auto diarized = diarize(audio);
 
         // THEN the clipped sentences are neither another voice nor lost: they are the speech of the voice that spoke
-        QCOMPARE(result.speakerCount, int(voices.size()));
-        std::vector<eval::Turn> hypothesis;
-        for (const auto &s : result.segments)
-            hypothesis.push_back({ s.speakerId, s.start, s.end });
-        const double errorRate = eval::scoreDiarization(reference, hypothesis).errorRate();
+        QCOMPARE(diarized.speakerCount, int(voices.size()));
+        const double errorRate = eval::scoreDiarization(reference, diarized.turns).errorRate();
         QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
     }
 
@@ -327,16 +334,11 @@ private Q_SLOTS:
         const auto audio = eval::readWav(file);
 
         // WHEN the engine diarizes it
-        DiarizationPipeline pipeline(defaultConfig());
-        pipeline.initialize(prepareSpectralTables());
-        const auto result = pipeline.performCompleteDiarization(audio.samples, audio.sampleRate);
+        const auto diarized = diarize(audio);
 
         // THEN it counts the voices that spoke, and attributes the speech to them
-        QCOMPARE(result.speakerCount, speakers);
-        std::vector<eval::Turn> hypothesis;
-        for (const auto &s : result.segments)
-            hypothesis.push_back({ s.speakerId, s.start, s.end });
-        const double errorRate = eval::scoreDiarization(conversation.turns, hypothesis).errorRate();
+        QCOMPARE(diarized.speakerCount, speakers);
+        const double errorRate = eval::scoreDiarization(conversation.turns, diarized.turns).errorRate();
         QVERIFY2(errorRate < errorBound, std::to_string(errorRate).c_str());
     }
 
