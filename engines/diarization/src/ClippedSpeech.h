@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DiagonalGmm.h"
 #include "Features.h"
 #include "FrameSpan.h"
 
