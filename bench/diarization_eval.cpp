@@ -299,8 +299,8 @@ int main(int argc, char **argv)
 
     if (set.empty()) {
         set = DIARIZATION_SET_DIR;
-        if (wide)
-            set += "-wide";
+        if (wide) // sets an earlier generator made stay where they were cached; these are made anew
+            set += "-wide-v" + std::to_string(eval::variedConversationsVersion);
         if (setSeed != 0)
             set += "-seed" + std::to_string(setSeed);
         if (speakers > 0)

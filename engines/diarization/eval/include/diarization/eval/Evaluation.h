@@ -132,6 +132,12 @@ struct VoiceVariant {
     std::string voice;
 };
 
+/**
+ * Goes up whenever the same seed comes to mean another varied conversation (the voices drawn, the audio made), so
+ * that sets generated and cached before are not scored as if they were the new ones.
+ */
+constexpr int variedConversationsVersion = 2;
+
 /** The synthesiser's voice variants the varied conversations draw their speakers from. */
 [[nodiscard]] std::vector<VoiceVariant> voiceVariants();
 
