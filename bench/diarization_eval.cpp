@@ -329,6 +329,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (!hypotheses.empty())
+        fs::create_directories(hypotheses);
     DiarizationPipeline pipeline(config);
     try {
         pipeline.initialize(prepareSpectralTables());
@@ -366,10 +368,8 @@ int main(int argc, char **argv)
             for (const auto &s : result.segments)
                 hypothesis.push_back({ s.speakerId, s.start, s.end });
             const auto score = eval::scoreDiarization(reference, hypothesis, 0.25);
-            if (!hypotheses.empty()) {
-                fs::create_directories(hypotheses);
+            if (!hypotheses.empty())
                 eval::writeRttm(hypotheses / (item.name + ".rttm"), item.name, hypothesis);
-            }
             std::vector<std::string> speakers;
             for (const auto &t : reference)
                 if (std::find(speakers.begin(), speakers.end(), t.speaker) == speakers.end())

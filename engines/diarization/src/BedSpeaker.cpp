@@ -9,9 +9,6 @@ namespace diarization {
 
 namespace {
 
-/** A bed of far voices spreads its frame energies over several dB; a steady bed over a dB or two. */
-constexpr double minimumBabbleDeviationDb = 3;
-
 struct SpeakerSound {
     long frames = 0;
     double medianDb = 0;
@@ -59,7 +56,7 @@ int dropBedSpeaker(const Features &features, const std::vector<FrameSpan> &speec
     if (speakers < 2 || config.bedSpeakerLevelDb <= 0)
         return speakers;
     const auto modes = energyModes(features);
-    if (modes.bed.deviation < minimumBabbleDeviationDb)
+    if (!modes.bedOfFarVoices())
         return speakers;
     const auto sounds = speakerSounds(features, speech, labels, speakers);
     std::size_t quietest = 0;

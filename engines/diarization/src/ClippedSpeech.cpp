@@ -58,17 +58,21 @@ std::vector<FrameSpan> withoutClipping(
 void labelClippedSpeech(const Features &features, const std::vector<FrameSpan> &speech,
     const std::vector<FrameSpan> &modelled, const Config &config, FrameLabels &labels, int speakers)
 {
-    if (speakers < 1)
-        return;
-    FrameLabels decided = labels;
-    viterbi(features, speech, trainSpeakers(features, modelled, labels, speakers, config.mixtureComponents),
-        config.speakerSwitchPenalty, decided);
     FrameLabels inModelled(labels.size(), 0);
+    long setAside = 0;
     for (const auto &span : modelled)
         std::fill(inModelled.begin() + span.begin, inModelled.begin() + span.end, std::uint8_t(1));
     for (const auto &span : speech)
         for (long f = span.begin; f < span.end; ++f)
-            if (!inModelled[std::size_t(f)] || labels[std::size_t(f)] == unlabelled)
+            setAside += !inModelled[std::size_t(f)];
+    if (speakers < 1 || setAside == 0)
+        return;
+    FrameLabels decided = labels;
+    viterbi(features, speech, trainSpeakers(features, modelled, labels, speakers, config.mixtureComponents),
+        config.speakerSwitchPenalty, decided);
+    for (const auto &span : speech)
+        for (long f = span.begin; f < span.end; ++f)
+            if (!inModelled[std::size_t(f)])
                 labels[std::size_t(f)] = decided[std::size_t(f)];
 }
 

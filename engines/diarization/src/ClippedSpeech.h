@@ -20,7 +20,7 @@ namespace diarization {
 /**
  * Gives the frames of `speech` outside `modelled` (its clipped stretches) a speaker: each speaker's mixture is
  * trained on its frames of `modelled`, and a Viterbi pass over all the speech decides, the labels of `modelled`
- * staying as they are.
+ * staying as they are. Does nothing when nothing was set aside.
  */
 void labelClippedSpeech(const Features &features, const std::vector<FrameSpan> &speech,
     const std::vector<FrameSpan> &modelled, const Config &config, FrameLabels &labels, int speakers);

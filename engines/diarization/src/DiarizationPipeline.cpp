@@ -154,14 +154,7 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
         speakers = mergePitchPartedSpeakers(features, envelope, modelled, m_config, labels, speakers);
     }
     speakers = splitMergedSpeakers(features, modelled, background, segments, m_config, labels, speakers);
-    auto frameCount = [](const std::vector<FrameSpan> &spans) {
-        long count = 0;
-        for (const auto &span : spans)
-            count += span.length();
-        return count;
-    };
-    if (frameCount(modelled) < frameCount(speech))
-        labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
+    labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
     speakers = dropBedSpeaker(features, speech, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);
 }

@@ -23,6 +23,9 @@ struct EnergyModes {
 
     /** The energy between the two means where a frame is as likely to belong to either mode. */
     [[nodiscard]] double crossing() const;
+
+    /** Whether the bed is one of far voices (babble): several dB wide, where a steady bed spreads over a dB or two. */
+    [[nodiscard]] bool bedOfFarVoices() const { return bed.deviation >= 3; }
 };
 
 } // namespace diarization

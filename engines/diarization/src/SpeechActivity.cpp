@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace diarization {
 
@@ -22,9 +23,6 @@ double percentile(std::vector<float> values, double p)
 
 /** Quiet speech over a steady bed is still at least this far above the recording's floor. */
 constexpr double minimumQuietSpeechDb = 3;
-
-/** A steady bed (hum, hiss, rumble) spreads its frame energies over a dB or two; far voices over several. */
-constexpr double minimumBabbleDeviationDb = 3;
 
 /** Below this share of voiced frames a stretch may be a whisper, which has no pitch to judge it by. */
 constexpr double minimumVoicedShare = 0.3;
@@ -78,17 +76,26 @@ double bedTop(const Features &features, const Config &config)
 
 } // namespace
 
+namespace {
+
+/** The recording's floor and level: low and high percentiles of its frame energies. */
+std::pair<double, double> floorAndLevel(const Features &features)
+{
+    return { percentile(features.energyDb, 0.05), percentile(features.energyDb, 0.95) };
+}
+
+} // namespace
+
 EnergyModes energyModes(const Features &features)
 {
-    return EnergyModes::fit(
-        features.energyDb, percentile(features.energyDb, 0.05), percentile(features.energyDb, 0.95));
+    const auto [floor, level] = floorAndLevel(features);
+    return EnergyModes::fit(features.energyDb, floor, level);
 }
 
 std::vector<FrameSpan> detectSpeech(const Features &features, const Config &config)
 {
     const long n = features.frames;
-    const double floor = percentile(features.energyDb, 0.05);
-    const double level = percentile(features.energyDb, 0.95);
+    const auto [floor, level] = floorAndLevel(features);
     double threshold = floor + std::max(config.minimumSpeechThresholdDb, config.speechThresholdRatio * (level - floor));
     if (level - floor < config.minimumSpeechThresholdDb)
         return {}; // a flat recording: silence or steady noise
@@ -97,8 +104,8 @@ std::vector<FrameSpan> detectSpeech(const Features &features, const Config &conf
     if (config.separateSpeechFromBed) {
         // Far voices (babble) pass the threshold now and then on their own, but seldom rise to the level of the
         // speakers, where a stretch of real speech always does at least once.
-        const auto modes = energyModes(features);
-        wideBed = modes.bed.deviation >= minimumBabbleDeviationDb;
+        const auto modes = EnergyModes::fit(features.energyDb, floor, level);
+        wideBed = modes.bedOfFarVoices();
         onset = std::max(threshold, modes.crossing());
         if (config.bedTopMarginDb > 0)
             onset = std::max(threshold, std::min(onset, bedTop(features, config) + config.bedTopMarginDb));
