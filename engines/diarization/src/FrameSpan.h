@@ -26,6 +26,27 @@ inline long framesFor(double seconds)
 using FrameLabels = std::vector<std::uint8_t>;
 constexpr std::uint8_t unlabelled = 0xff;
 
+/** Runs of frames labelled `speaker` inside `spans`, at least `minimum` frames long. */
+inline std::vector<FrameSpan> runsOf(
+    const std::vector<FrameSpan> &spans, const FrameLabels &labels, int speaker, long minimum)
+{
+    std::vector<FrameSpan> runs;
+    for (const auto &span : spans)
+        for (long f = span.begin; f < span.end;) {
+            if (labels[std::size_t(f)] != speaker) {
+                ++f;
+                continue;
+            }
+            long e = f;
+            while (e < span.end && labels[std::size_t(e)] == speaker)
+                ++e;
+            if (e - f >= minimum)
+                runs.push_back({ f, e });
+            f = e;
+        }
+    return runs;
+}
+
 /** A mixture is trained on at most this many frames, taken evenly from all it could use; bounds time. */
 constexpr long maximumTrainingFrames = 20000;
 

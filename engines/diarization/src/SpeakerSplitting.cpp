@@ -15,26 +15,6 @@ struct Split {
     FrameLabels halves; ///< 0 or 1 on the frames of the speaker that was split, `unlabelled` elsewhere
 };
 
-/** Runs of frames labelled `speaker` inside `spans`, at least `minimum` frames long. */
-std::vector<FrameSpan> runsOf(const std::vector<FrameSpan> &spans, const FrameLabels &labels, int speaker, long minimum)
-{
-    std::vector<FrameSpan> runs;
-    for (const auto &span : spans)
-        for (long f = span.begin; f < span.end;) {
-            if (labels[std::size_t(f)] != speaker) {
-                ++f;
-                continue;
-            }
-            long e = f;
-            while (e < span.end && labels[std::size_t(e)] == speaker)
-                ++e;
-            if (e - f >= minimum)
-                runs.push_back({ f, e });
-            f = e;
-        }
-    return runs;
-}
-
 /**
  * Refines a split of `units` (stretches or blocks of one speaker; side 0, 1, or -1 for none yet): whole units move
  * to the half whose mixture explains them better, until none moves, since a voice cut frame by frame falls apart
