@@ -21,6 +21,9 @@ struct Voice {
     int pitch;
     int speed;
     float gain = 1.0f;
+    /// An echo on everything the voice says (as from the room or line it speaks over): its delay and gain.
+    double echoSeconds = 0;
+    float echoGain = 0;
 };
 using Voices = std::vector<Voice>;
 Q_DECLARE_METATYPE(Voices)
@@ -55,14 +58,21 @@ eval::Audio scripted(const Voices &voices, int sentencesEach, eval::NoiseBed bed
         const int wobble = (i * 7) % 5 - 2;
         const auto utterance = eval::synthesise(voice.name, voice.pitch + wobble, voice.speed + 4 * wobble,
             sentences[std::size_t(i) % std::size(sentences)]);
-        const auto samples = resample(utterance.samples, utterance.sampleRate, 16000);
+        auto samples = resample(utterance.samples, utterance.sampleRate, 16000);
+        if (voice.echoGain > 0) {
+            const auto delay = std::size_t(voice.echoSeconds * 16000);
+            samples.resize(samples.size() + delay, 0.0f);
+            for (std::size_t k = samples.size(); k-- > delay;)
+                samples[k] += voice.echoGain * samples[k - delay];
+        }
         const auto begin = std::size_t(time * 16000);
         audio.samples.resize(begin + samples.size(), 0.0f);
         const float gain = voice.gain * (i % 3 == 0 ? 0.7f : 1.0f);
         for (std::size_t k = 0; k < samples.size(); ++k)
             audio.samples[begin + k] = gain * samples[k];
         if (turns)
-            turns->push_back({ voice.name, double(begin) / 16000, double(audio.samples.size()) / 16000 });
+            turns->push_back({ "voice " + std::to_string(std::size_t(i) % voices.size()), double(begin) / 16000,
+                double(audio.samples.size()) / 16000 });
         time = double(audio.samples.size()) / 16000 + 0.4 + 0.3 * (i % 3);
         if (i == total / 2 - 1)
             time += silenceHalfway;
@@ -271,6 +281,38 @@ private Q_SLOTS:
         QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
     }
 
+    void echo_data()
+    {
+        QTest::addColumn<Voices>("voices");
+        QTest::addColumn<int>("speakers");
+        // An echo on all a voice says is part of that voice: a monologue with one is one speaker.
+        QTest::newRow("monologue with an echo") << Voices { { "en+m3", 40, 160, 1.0f, 0.12, 0.1f } } << 1;
+        // One voice over two lines, one of them with an echo: the spectra are the same, the echo tells them apart.
+        QTest::newRow("one voice, two lines, one with an echo")
+            << Voices { { "en+m3", 40, 160 }, { "en+m3", 40, 160, 1.0f, 0.13, 0.06f } } << 2;
+        // Two voices the mixtures cannot tell apart (their resonances are the same; they differ in the lowest one, in
+        // pitch flutter, and in the echo one of them speaks with; taken for one before).
+        QTest::newRow("two voices alike but for an echo")
+            << Voices { { "en+aunty", 50, 170 }, { "en+f4", 50, 170 } } << 2;
+    }
+
+    void echo()
+    {
+        QFETCH(Voices, voices);
+        QFETCH(int, speakers);
+        // GIVEN scripted speech over a steady bed
+        Turns reference;
+        const auto audio = scripted(voices, speakers == 1 ? 12 : 7, eval::NoiseBed::Pink, -42, 0, &reference);
+
+        // WHEN the engine diarizes it
+        const auto diarized = diarize(audio);
+
+        // THEN it counts the voices that spoke and attributes the speech to them
+        QCOMPARE(diarized.speakerCount, speakers);
+        const double errorRate = eval::scoreDiarization(reference, diarized.turns).errorRate();
+        QVERIFY2(errorRate < 0.05, std::to_string(errorRate).c_str());
+    }
+
     void generatedSpeakerCount_data()
     {
         QTest::addColumn<quint64>("seed");
@@ -307,6 +349,9 @@ private Q_SLOTS:
         // A monologue whose loudest sentences clip at full scale throughout (a fifth of its frames): in their spectra
         // they sounded like a second voice (counted as two before, DER 31%).
         QTest::newRow("monologue whose loudest sentences clip") << quint64(404 * 1000003ULL + 549) << 1 << 0.05;
+        // Five close voices, two of them alike in their spectra; one speaks with an echo (counted as four before, DER
+        // 13%).
+        QTest::newRow("close voices, two alike but for an echo") << quint64(101 * 1000003ULL + 16) << 5 << 0.05;
     }
 
     void generatedSpeakerCount()

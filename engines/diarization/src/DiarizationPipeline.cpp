@@ -2,6 +2,7 @@
 
 #include "BedSpeaker.h"
 #include "ChangeDetection.h"
+#include "ChannelEcho.h"
 #include "ClippedSpeech.h"
 #include "Features.h"
 #include "FrameSpan.h"
@@ -154,6 +155,7 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
         speakers = mergePitchPartedSpeakers(features, envelope, modelled, m_config, labels, speakers);
     }
     speakers = splitMergedSpeakers(features, modelled, background, segments, m_config, labels, speakers);
+    speakers = splitByEcho(samples, features, segments, m_config, labels, speakers);
     labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
     speakers = dropBedSpeaker(features, speech, m_config, labels, speakers);
     return speakerTurns(speech, labels, speakers, m_config, atTime);

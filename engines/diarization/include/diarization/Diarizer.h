@@ -10,7 +10,8 @@
 /**
  * Speaker diarization without pretrained models: energy-based speech activity detection, cepstral
  * features, speaker change detection, clustering of the segments into voices, resegmentation of every
- * speech frame with one Gaussian mixture per speaker, then a check of every speaker for two voices taken for one.
+ * speech frame with one Gaussian mixture per speaker, then a check of every speaker for two voices taken for one (by
+ * their spectra, then by an echo that one of them speaks with).
  * Sentences that clip are set aside until the voices are found, then given to them.
  *
  * Typical use:
@@ -148,6 +149,22 @@ struct Config {
     /// Blocks are cut where no change of speaker was seen, so they can part one voice by what it said: a split of
     /// blocks is kept only at this many times the split distance.
     double blockSplitFactor = 1.5;
+
+    /// When positive, every speaker is then checked for two voices told apart by an echo: its own speech correlates
+    /// with itself sharply at one delay between the shortest and the longest here (its correlation there above the
+    /// mean of the delays a millisecond or so either side, by at least half of this and by `echoPeakSpreads` times the
+    /// spread of that excess at the delays within 10 ms, where a steady voice's pitch makes a comb of peaks), and its
+    /// stretches part into some that echo there by at least this much and others by at most `echoRemainingShare` of
+    /// that, the sides' means `echoSplitSeparation` deviations (within the sides) apart.
+    double echoSplitCorrelation = 0.02;
+    double echoShortestDelaySeconds = 0.02;
+    double echoLongestDelaySeconds = 0.25;
+    double echoPeakSpreads = 8;
+    double echoRemainingShare = 0.4;
+    double echoSplitSeparation = 4;
+    /// Over a bed of far voices, the side without the echo is the bed when it lies within `bedSpeakerLevelDb` of the
+    /// bed's level and this far below the side with it; the speaker then stays one.
+    double echoBedMarginDb = 6;
 
     // Resegmentation.
     int mixtureComponents = 12;
