@@ -196,11 +196,13 @@ struct EchoSplit {
 EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::vector<Stretch> &stretches,
     const Transform &transform, const Config &config)
 {
-    // Below the flanks' reach the correlation at a delay cannot be set against them.
-    const int shortest
-        = std::max(flank + 1, int(std::lround(config.echoShortestDelaySeconds * SpectralTables::sampleRate)));
-    const int longest
-        = std::max(shortest, int(std::lround(config.echoLongestDelaySeconds * SpectralTables::sampleRate)));
+    // Below the flanks' reach the correlation at a delay cannot be set against them; a piece and the delays it
+    // reaches back by fit one transform.
+    constexpr int longestPossible = int(transformSize - pieceSamples) - 2 * flank;
+    const int shortest = std::clamp(
+        int(std::lround(config.echoShortestDelaySeconds * SpectralTables::sampleRate)), flank + 1, longestPossible);
+    const int longest = std::clamp(
+        int(std::lround(config.echoLongestDelaySeconds * SpectralTables::sampleRate)), shortest, longestPossible);
     const auto pooled = pooledCorrelation(samples, stretches, transform, shortest, longest + flank);
     const auto at = [&](int lag) { return pooled[std::size_t(lag)]; };
     std::vector<double> peaks;
