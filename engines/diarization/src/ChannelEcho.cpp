@@ -322,6 +322,8 @@ int splitByEcho(const SampleReader &samples, const Features &features, const std
         for (const auto &run : runsOf(segments, labels, s, framesFor(echoPieceSeconds)))
             pieces.push_back({ run, stretchEcho(samples, run, split.delay) });
         const auto newSpeaker = std::uint8_t(speakers);
+        auto parted = labels;
+        long moved = 0, kept = 0;
         std::size_t next = 0;
         for (long f = 0; f < long(labels.size()); ++f) {
             if (labels[std::size_t(f)] != s)
@@ -332,9 +334,17 @@ int splitByEcho(const SampleReader &samples, const Features &features, const std
             if (f >= pieces[next].frames.end && next + 1 < pieces.size()
                 && pieces[next + 1].frames.begin - f < f - pieces[next].frames.end + 1)
                 nearest = next + 1;
-            if (pieces[nearest].echo > split.threshold)
-                labels[std::size_t(f)] = newSpeaker;
+            if (pieces[nearest].echo > split.threshold) {
+                parted[std::size_t(f)] = newSpeaker;
+                ++moved;
+            } else {
+                ++kept;
+            }
         }
+        // Each voice keeps the least speech a split must leave it, counted now that every piece has its side.
+        if (std::min(moved, kept) < framesFor(config.minimumSplitSeconds))
+            continue;
+        labels = std::move(parted);
         ++speakers;
         --s; // the speaker that stays may hold a third voice
     }
