@@ -82,8 +82,8 @@ private:
 };
 
 /**
- * Samples `from` to `to` with their low frequencies taken down (a first difference), so that the correlation at a
- * delay follows the voice's detail rather than its strong low harmonics; zero outside the recording.
+ * Samples `from` to `to` with their low frequencies taken down (each less 0.97 of the one before), so that the
+ * correlation at a delay follows the voice's detail rather than its strong low harmonics; zero outside the recording.
  */
 std::vector<float> emphasised(const SampleReader &samples, long from, long to)
 {
