@@ -170,7 +170,9 @@ struct Config {
     int mixtureComponents = 12;
     int resegmentationPasses = 2;
     double speakerSwitchPenalty = 40.0; ///< log-likelihood cost of a speaker change between two frames
-    double minimumSpeakerSeconds = 1.5; ///< speakers with less speech than this are absorbed by the others
+    /// Speakers with less speech than this are absorbed by the others: a "speaker" of a second or two in a whole
+    /// recording is far more often a fragment of a voice (a sentence said louder, a cough) than a person.
+    double minimumSpeakerSeconds = 2.5;
     double sameSpeakerGapFillSeconds = 0.5; ///< output turns of one speaker closer than this are joined
 };
 
