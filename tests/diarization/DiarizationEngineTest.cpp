@@ -352,6 +352,9 @@ private Q_SLOTS:
         // Five close voices, two of them alike in their spectra; one speaks with an echo (counted as four before, DER
         // 13%).
         QTest::newRow("close voices, two alike but for an echo") << quint64(101 * 1000003ULL + 16) << 5 << 0.05;
+        // Five voices, one of them parted into a sixth "speaker" of 1.9 s, a fragment no one would take for a person
+        // (counted as six before).
+        QTest::newRow("five voices and a fragment of one") << quint64(505 * 1000003ULL + 15) << 5 << 0.05;
     }
 
     void generatedSpeakerCount()
