@@ -6,7 +6,6 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
-#include <numeric>
 
 namespace diarization {
 
@@ -21,8 +20,8 @@ constexpr long firstSample(long frame)
     return frame * SpectralTables::frameShift + frameOffset;
 }
 
-/** Longest piece of a stretch correlated at once; with the longest delay it fits the transform. */
-constexpr long pieceSamples = 3 * SpectralTables::sampleRate;
+/** Longest block of a stretch correlated at once; with the longest delay it fits the transform. */
+constexpr long blockSamples = 3 * SpectralTables::sampleRate;
 constexpr int transformSize = 1 << 16;
 
 /** Lags on each side of a delay whose mean correlation is the level the echo must stand out from. */
@@ -99,24 +98,25 @@ std::vector<float> emphasised(const SampleReader &samples, long from, long to)
     return out;
 }
 
-/** A speaker's stretch and how strongly it echoes at the delay looked at. */
-struct Stretch {
+/** A piece of a speaker's speech (its frames within a change-detection segment) and how strongly it echoes at the
+ * delay looked at. */
+struct Piece {
     FrameSpan frames;
     double echo = 0;
 };
 
 /** Correlation at every delay from `shortest` to `longest` samples, summed over the stretches, over their energy. */
-std::vector<double> pooledCorrelation(const SampleReader &samples, const std::vector<Stretch> &stretches,
-    const Transform &transform, int shortest, int longest)
+std::vector<double> pooledCorrelation(const SampleReader &samples, const std::vector<Piece> &pieces,
+    const std::vector<std::size_t> &stretches, const Transform &transform, int shortest, int longest)
 {
     std::vector<double> sum(std::size_t(longest + 1), 0.0);
     double energy = 0;
     std::vector<Complex> work(static_cast<std::size_t>(transformSize)), product(work.size());
-    for (const auto &stretch : stretches) {
-        const long begin = firstSample(stretch.frames.begin), end = firstSample(stretch.frames.end);
-        for (long a = begin; a < end; a += pieceSamples) {
-            const long b = std::min(end, a + pieceSamples);
-            // The piece, and the piece reaching back by the longest delay, as the real and imaginary parts of one
+    for (const auto i : stretches) {
+        const long begin = firstSample(pieces[i].frames.begin), end = firstSample(pieces[i].frames.end);
+        for (long a = begin; a < end; a += blockSamples) {
+            const long b = std::min(end, a + blockSamples);
+            // The block, and the block reaching back by the longest delay, as the real and imaginary parts of one
             // transform.
             const auto context = emphasised(samples, a - longest, b);
             std::fill(work.begin(), work.end(), Complex {});
@@ -192,18 +192,21 @@ struct EchoSplit {
     double threshold = 0;
 };
 
-/** The split of a speaker's stretches into the voice that echoes and the one that does not, when it is two. */
-EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::vector<Stretch> &stretches,
-    const Transform &transform, const Config &config)
+/**
+ * The split of a speaker's stretches (those of its pieces a second or more long) into the voice that echoes and the
+ * one that does not, when it is two. The stretches are given their echo at the delay found.
+ */
+EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::vector<Piece> &pieces,
+    const std::vector<std::size_t> &stretches, const Transform &transform, const Config &config)
 {
-    // Below the flanks' reach the correlation at a delay cannot be set against them; a piece and the delays it
+    // Below the flanks' reach the correlation at a delay cannot be set against them; a block and the delays it
     // reaches back by fit one transform.
-    constexpr int longestPossible = int(transformSize - pieceSamples) - 2 * flank;
+    constexpr int longestPossible = int(transformSize - blockSamples) - 2 * flank;
     const int shortest = std::clamp(
         int(std::lround(config.echoShortestDelaySeconds * SpectralTables::sampleRate)), flank + 1, longestPossible);
     const int longest = std::clamp(
         int(std::lround(config.echoLongestDelaySeconds * SpectralTables::sampleRate)), shortest, longestPossible);
-    const auto pooled = pooledCorrelation(samples, stretches, transform, shortest, longest + flank);
+    const auto pooled = pooledCorrelation(samples, pieces, stretches, transform, shortest, longest + flank);
     const auto at = [&](int lag) { return pooled[std::size_t(lag)]; };
     std::vector<double> peaks;
     for (int tau = shortest; tau <= longest; ++tau)
@@ -235,23 +238,22 @@ EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::
     if (delay < 0 || strongest < config.echoSplitCorrelation / 2 || strongest < config.echoPeakSpreads * spread)
         return {};
 
-    for (auto &s : stretches)
-        s.echo = stretchEcho(samples, s.frames, delay);
+    for (const auto i : stretches)
+        pieces[i].echo = stretchEcho(samples, pieces[i].frames, delay);
     // The best cut of the stretches, ordered by their echo, into two sides: the most variance between the sides,
     // each stretch weighted by its length.
-    std::vector<std::size_t> order(stretches.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](auto a, auto b) { return stretches[a].echo < stretches[b].echo; });
+    auto order = stretches;
+    std::sort(order.begin(), order.end(), [&](auto a, auto b) { return pieces[a].echo < pieces[b].echo; });
     const long minimum = framesFor(config.minimumSplitSeconds);
     double total = 0, totalSum = 0;
-    for (const auto &s : stretches) {
-        total += double(s.frames.length());
-        totalSum += double(s.frames.length()) * s.echo;
+    for (const auto i : stretches) {
+        total += double(pieces[i].frames.length());
+        totalSum += double(pieces[i].frames.length()) * pieces[i].echo;
     }
     double best = -1, lowWeight = 0, lowSum = 0;
     std::size_t cut = 0;
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        const auto &s = stretches[order[i]];
+        const auto &s = pieces[order[i]];
         lowWeight += double(s.frames.length());
         lowSum += double(s.frames.length()) * s.echo;
         const double highWeight = total - lowWeight;
@@ -268,7 +270,7 @@ EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::
         return {};
     double w[2] = {}, sum[2] = {}, squares[2] = {};
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto &s = stretches[order[i]];
+        const auto &s = pieces[order[i]];
         const int side = i < cut ? 0 : 1;
         const double weight = double(s.frames.length());
         w[side] += weight;
@@ -282,16 +284,13 @@ EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::
         || highMean - lowMean < config.echoSplitSeparation * within || cut < minimumStretches
         || order.size() - cut < minimumStretches)
         return {};
-    std::vector<int> sides(stretches.size(), 0);
-    for (std::size_t i = cut; i < order.size(); ++i)
-        sides[order[i]] = 1;
     // Over a bed of far voices, speech without the echo at the bed's level, and well below the voice that echoes,
     // is the bed's voices rather than a speaker.
     if (const auto modes = energyModes(features); modes.bedOfFarVoices()) {
         std::vector<double> energies[2];
-        for (std::size_t i = 0; i < stretches.size(); ++i)
-            for (long f = stretches[i].frames.begin; f < stretches[i].frames.end; ++f)
-                energies[sides[i]].push_back(features.energyDb[std::size_t(f)]);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            for (long f = pieces[order[k]].frames.begin; f < pieces[order[k]].frames.end; ++f)
+                energies[k < cut ? 0 : 1].push_back(features.energyDb[std::size_t(f)]);
         const double without = median(std::move(energies[0])), with = median(std::move(energies[1]));
         if (without <= modes.bed.mean + config.bedSpeakerLevelDb && without <= with - config.echoBedMarginDb)
             return {};
@@ -308,19 +307,25 @@ int splitByEcho(const SampleReader &samples, const Features &features, const std
         return speakers;
     const Transform transform(transformSize);
     for (int s = 0; s < speakers && speakers < std::min(config.maximumSpeakers, 249); ++s) {
-        std::vector<Stretch> stretches;
-        for (const auto &run : runsOf(segments, labels, s, framesFor(config.minimumClusteredSegmentSeconds)))
-            stretches.push_back({ run, 0 });
+        // The pieces of the speaker's speech long enough to show the echo; the split is decided on those of a
+        // second or more, its stretches.
+        std::vector<Piece> pieces;
+        std::vector<std::size_t> stretches;
+        for (const auto &run : runsOf(segments, labels, s, framesFor(echoPieceSeconds))) {
+            if (run.length() >= framesFor(config.minimumClusteredSegmentSeconds))
+                stretches.push_back(pieces.size());
+            pieces.push_back({ run, 0 });
+        }
         if (stretches.size() < 2)
             continue;
-        const auto split = echoSplit(samples, features, stretches, transform, config);
+        const auto split = echoSplit(samples, features, pieces, stretches, transform, config);
         if (split.delay < 0)
             continue;
-        // Every piece of the speaker's speech long enough to show the echo goes with the side it is closer to, the
-        // shorter ones with the nearest such piece: a sentence broken by its pauses is many short pieces.
-        std::vector<Stretch> pieces;
-        for (const auto &run : runsOf(segments, labels, s, framesFor(echoPieceSeconds)))
-            pieces.push_back({ run, stretchEcho(samples, run, split.delay) });
+        // Every piece goes with the side it is closer to, the shorter speech with the nearest piece: a sentence broken
+        // by its pauses is many short pieces.
+        for (auto &piece : pieces)
+            if (piece.frames.length() < framesFor(config.minimumClusteredSegmentSeconds))
+                piece.echo = stretchEcho(samples, piece.frames, split.delay);
         const auto newSpeaker = std::uint8_t(speakers);
         auto parted = labels;
         long moved = 0, kept = 0;
