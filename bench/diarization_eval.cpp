@@ -214,6 +214,8 @@ bool setParameter(Config &config, const std::string &assignment)
         { "pitchPartedDistance", &Config::pitchPartedDistance },
         { "pitchPartedShare", &Config::pitchPartedShare },
         { "interleavedSwitchesPerMinute", &Config::interleavedSwitchesPerMinute },
+        { "interleavedPauseSeconds", &Config::interleavedPauseSeconds },
+        { "interleavedPausedSwitchesPerMinute", &Config::interleavedPausedSwitchesPerMinute },
         { "splitDistance", &Config::splitDistance },
         { "minimumSplitSeconds", &Config::minimumSplitSeconds },
         { "blockSplitShare", &Config::blockSplitShare },

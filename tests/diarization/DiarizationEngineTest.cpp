@@ -355,6 +355,10 @@ private Q_SLOTS:
         // Five voices, one of them parted into a sixth "speaker" of 1.9 s, a fragment no one would take for a person
         // (counted as six before).
         QTest::newRow("five voices and a fragment of one") << quint64(505 * 1000003ULL + 15) << 5 << 0.05;
+        // A monologue in a voice that pauses after nearly every word: the mixtures split it by its sounds, a word to
+        // each "speaker" (counted as four before, DER 62%), and four voices where one that speaks the same way was two.
+        QTest::newRow("monologue paused word by word") << quint64(707 * 1000003ULL + 549) << 1 << 0.05;
+        QTest::newRow("four voices, one paused word by word") << quint64(505 * 1000003ULL + 11) << 4 << 0.05;
     }
 
     void generatedSpeakerCount()

@@ -249,19 +249,23 @@ std::vector<double> heldOutDistances(const Features &features, const std::vector
 namespace {
 
 /**
- * Merges speakers that take over from each other inside stretches of unbroken speech far more often than
- * people in a conversation do: one voice whose sounds the mixtures have split into classes (its vowels
- * and its hisses, say) alternates every few tenths of a second. Returns the new count.
+ * Merges speakers that take over from each other far more often than people in a conversation do: one voice whose
+ * sounds the mixtures have split into classes (its vowels and its hisses, say) alternates every few tenths of a
+ * second, inside unbroken speech or, when it pauses after its words, across those pauses. A pair is one voice when
+ * its changes inside speech exceed `switchesPerMinute`, or its changes inside speech and across pauses up to `pause`
+ * frames together exceed `pausedSwitchesPerMinute` (0: not counted). Returns the new count.
  */
 constexpr long minimumInterleavedSwitches = 25;
 
-int mergeInterleavedSpeakers(
-    const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers, double switchesPerMinute)
+int mergeInterleavedSpeakers(const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers,
+    double switchesPerMinute, long pause, double pausedSwitchesPerMinute)
 {
     while (speakers > 1) {
         const auto S = std::size_t(speakers);
-        std::vector<long> switches(S * S, 0), counts(S, 0);
-        for (const auto &span : speech)
+        std::vector<long> switches(S * S, 0), acrossPauses(S * S, 0), counts(S, 0);
+        long lastEnd = 0;
+        std::uint8_t last = unlabelled; // the speaker of the last frame of the span before
+        for (const auto &span : speech) {
             for (long f = span.begin; f < span.end; ++f) {
                 const auto s = labels[std::size_t(f)];
                 if (s == unlabelled)
@@ -270,23 +274,37 @@ int mergeInterleavedSpeakers(
                 const auto previous = f > span.begin ? labels[std::size_t(f - 1)] : unlabelled;
                 if (previous != unlabelled && previous != s)
                     ++switches[std::min(previous, s) * S + std::max(previous, s)];
+                if (f == span.begin && last != unlabelled && last != s && f - lastEnd <= pause)
+                    ++acrossPauses[std::min(last, s) * S + std::max(last, s)];
             }
-        double best = 0;
+            if (span.end > span.begin) {
+                lastEnd = span.end;
+                last = labels[std::size_t(span.end - 1)];
+            }
+        }
+        // How far past its limit the pair's rate of changes is (above 1: one voice).
+        double best = 1;
         std::size_t bi = 0, bj = 0;
         for (std::size_t i = 0; i < S; ++i)
             for (std::size_t j = i + 1; j < S; ++j) {
                 const double minutes = double(counts[i] + counts[j]) * SpectralTables::frameSeconds / 60;
+                if (minutes <= 0)
+                    continue;
                 // A handful of quick exchanges in a short recording is a lively conversation, not one voice.
-                const double rate = minutes > 0 && switches[i * S + j] >= minimumInterleavedSwitches
-                    ? double(switches[i * S + j]) / minutes
-                    : 0;
-                if (rate > best) {
-                    best = rate;
+                const long inside = switches[i * S + j];
+                const long all = inside + acrossPauses[i * S + j];
+                const double excess = std::max(
+                    inside >= minimumInterleavedSwitches ? double(inside) / minutes / switchesPerMinute : 0.0,
+                    pausedSwitchesPerMinute > 0 && all >= minimumInterleavedSwitches
+                        ? double(all) / minutes / pausedSwitchesPerMinute
+                        : 0.0);
+                if (excess > best) {
+                    best = excess;
                     bi = i;
                     bj = j;
                 }
             }
-        if (best <= switchesPerMinute)
+        if (best <= 1)
             break;
         mergeLabels(labels, bi, bj);
         --speakers;
@@ -341,7 +359,8 @@ int resegment(const Features &features, const std::vector<FrameSpan> &speech, co
 
     if (speakers > 1 && config.interleavedSwitchesPerMinute > 0) {
         const int before = speakers;
-        speakers = mergeInterleavedSpeakers(speech, labels, speakers, config.interleavedSwitchesPerMinute);
+        speakers = mergeInterleavedSpeakers(speech, labels, speakers, config.interleavedSwitchesPerMinute,
+            framesFor(config.interleavedPauseSeconds), config.interleavedPausedSwitchesPerMinute);
         if (speakers < before)
             relabel(features, speech, config, labels, speakers);
     }

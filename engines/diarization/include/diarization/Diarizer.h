@@ -135,6 +135,12 @@ struct Config {
     /// When positive, two speakers that take over from each other within unbroken speech more often than this
     /// (per minute of their speech together) are one voice split by its sounds, and are merged.
     double interleavedSwitchesPerMinute = 15;
+    /// When positive, a change of speaker across a pause up to `interleavedPauseSeconds` counts too, and two speakers
+    /// are one voice when their changes within and across such pauses together come more often than this. A voice
+    /// that pauses after nearly every word is split by its sounds word by word; people in a conversation also take
+    /// over across short pauses, but sentence by sentence (at most about 20 such changes a minute in the sets tried).
+    double interleavedPausedSwitchesPerMinute = 30;
+    double interleavedPauseSeconds = 0.3;
     /// When positive, every speaker is then checked for two voices taken for one: its stretches are split in two
     /// by their embeddings and the halves kept apart when their held-out distance reaches this. Far above the
     /// merge distance: the halves of one voice, split by what was said, differ too, by up to about 10.
