@@ -359,6 +359,11 @@ private Q_SLOTS:
         // each "speaker" (counted as four before, DER 62%), and four voices where one that speaks the same way was two.
         QTest::newRow("monologue paused word by word") << quint64(707 * 1000003ULL + 549) << 1 << 0.05;
         QTest::newRow("four voices, one paused word by word") << quint64(505 * 1000003ULL + 11) << 4 << 0.05;
+        // A monologue in a steady synthetic voice whose sentences sit at two pitches 5% apart: the halves were 5.5
+        // apart in their envelopes, 0.74 of their distance in full detail, beyond both limits of the merge before
+        // (counted as two, DER 44%).
+        QTest::newRow("low monologue parted by the pitch of its sentences")
+            << quint64(909 * 1000003ULL + 529) << 1 << 0.05;
     }
 
     void generatedSpeakerCount()

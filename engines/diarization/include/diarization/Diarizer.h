@@ -129,9 +129,11 @@ struct Config {
     /// When positive, two speakers are one steady voice parted by the pitch of its sentences (its harmonics fall into
     /// the bands differently) when their held-out distance over the spectral envelope alone is below this and below
     /// `pitchPartedShare` of their distance in full detail. Two people differ in their envelopes about as much as in
-    /// full detail.
-    double pitchPartedDistance = 4;
-    double pitchPartedShare = 0.6;
+    /// full detail. A steady voice low in pitch keeps some of its pitch in the envelope too (its harmonics are far
+    /// apart): parted by a step of 5% in pitch, such a voice's halves were up to 5.5 apart in their envelopes and 0.74
+    /// of their full distance; at 8, or a share of 0.9, two people of a conversation were merged.
+    double pitchPartedDistance = 6.5;
+    double pitchPartedShare = 0.8;
     /// When positive, two speakers that take over from each other within unbroken speech more often than this
     /// (per minute of their speech together) are one voice split by its sounds, and are merged.
     double interleavedSwitchesPerMinute = 15;
