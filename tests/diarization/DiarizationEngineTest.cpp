@@ -364,6 +364,11 @@ private Q_SLOTS:
         // (counted as two, DER 44%).
         QTest::newRow("low monologue parted by the pitch of its sentences")
             << quint64(909 * 1000003ULL + 529) << 1 << 0.05;
+        // A monologue in a low voice with an echo over babble, whose bed passes for speech in its pauses: the echo
+        // check took the bed for a second voice, only 4.1 dB below the one with the echo (counted as two before). The
+        // bed is still taken for speech (false alarm 38%), hence the bound: this row is about the count.
+        QTest::newRow("monologue with an echo over babble that passes for speech")
+            << quint64(909 * 1000003ULL + 507) << 1 << 0.45;
     }
 
     void generatedSpeakerCount()

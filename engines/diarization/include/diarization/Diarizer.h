@@ -171,8 +171,10 @@ struct Config {
     double echoRemainingShare = 0.4;
     double echoSplitSeparation = 4;
     /// Over a bed of far voices, the side without the echo is the bed when it lies within `bedSpeakerLevelDb` of the
-    /// bed's level and this far below the side with it; the speaker then stays one.
-    double echoBedMarginDb = 6;
+    /// bed's level and this far below the side with it; the speaker then stays one. Quiet voices of a conversation
+    /// over babble lay 1.1 dB above the bed's mean and 3.1 dB below a voice with an echo; a bed taken for speech lay
+    /// 4.1 dB below a monologue's voice.
+    double echoBedMarginDb = 3.5;
 
     // Resegmentation.
     int mixtureComponents = 12;
