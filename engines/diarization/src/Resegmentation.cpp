@@ -248,24 +248,6 @@ std::vector<double> heldOutDistances(const Features &features, const std::vector
 
 namespace {
 
-// A handful of quick exchanges in a short recording is a lively conversation, not one voice: a pair's changes are
-// judged by their rate from this many on,
-constexpr long minimumInterleavedSwitches = 25;
-// and from this many on at `fewSwitchesFactor` times the rate. A voice that says little can be split by its sounds
-// too, but a short exchange comes near the limit's rate more often than a long one.
-constexpr long fewInterleavedSwitches = 10;
-constexpr double fewSwitchesFactor = 1.2;
-
-/** How far `switches` changes in `minutes` lie past the rate `limit`, above 1 meaning one voice. */
-double interleavedExcess(long switches, double minutes, double limit)
-{
-    if (switches >= minimumInterleavedSwitches)
-        return double(switches) / minutes / limit;
-    if (switches >= fewInterleavedSwitches)
-        return double(switches) / minutes / (limit * fewSwitchesFactor);
-    return 0;
-}
-
 /**
  * Merges speakers that take over from each other far more often than people in a conversation do: one voice whose
  * sounds the mixtures have split into classes (its vowels and its hisses, say) alternates every few tenths of a
@@ -273,6 +255,8 @@ double interleavedExcess(long switches, double minutes, double limit)
  * its changes inside speech exceed `switchesPerMinute`, or its changes inside speech and across pauses up to `pause`
  * frames together exceed `pausedSwitchesPerMinute` (0: not counted). Returns the new count.
  */
+constexpr long minimumInterleavedSwitches = 25;
+
 int mergeInterleavedSpeakers(const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers,
     double switchesPerMinute, long pause, double pausedSwitchesPerMinute)
 {
@@ -306,10 +290,14 @@ int mergeInterleavedSpeakers(const std::vector<FrameSpan> &speech, FrameLabels &
                 const double minutes = double(counts[i] + counts[j]) * SpectralTables::frameSeconds / 60;
                 if (minutes <= 0)
                     continue;
+                // A handful of quick exchanges in a short recording is a lively conversation, not one voice.
                 const long inside = switches[i * S + j];
                 const long all = inside + acrossPauses[i * S + j];
-                const double excess = std::max(interleavedExcess(inside, minutes, switchesPerMinute),
-                    pausedSwitchesPerMinute > 0 ? interleavedExcess(all, minutes, pausedSwitchesPerMinute) : 0.0);
+                const double excess = std::max(
+                    inside >= minimumInterleavedSwitches ? double(inside) / minutes / switchesPerMinute : 0.0,
+                    pausedSwitchesPerMinute > 0 && all >= minimumInterleavedSwitches
+                        ? double(all) / minutes / pausedSwitchesPerMinute
+                        : 0.0);
                 if (excess > best) {
                     best = excess;
                     bi = i;
