@@ -44,12 +44,6 @@ struct Item {
     std::vector<std::string> voices; ///< described for synthetic sets, "spk1" first
 };
 
-/** Seed of conversation `index` (from 1) of the set with seed `setSeed`; set 0 uses the index itself. */
-std::uint64_t conversationSeed(std::uint64_t setSeed, int index)
-{
-    return setSeed == 0 ? std::uint64_t(index) : setSeed * 1000003ULL + std::uint64_t(index);
-}
-
 /** One conversation of a synthetic set: its file name, its seed and how it is made. */
 struct Recipe {
     std::string name;
@@ -89,7 +83,7 @@ std::vector<Recipe> plainRecipes(std::uint64_t setSeed, int count, const eval::C
 {
     std::vector<Recipe> recipes;
     for (int index = 1; index <= count; ++index)
-        recipes.push_back({ numbered("conv", index), conversationSeed(setSeed, index), options });
+        recipes.push_back({ numbered("conv", index), eval::conversationSeed(setSeed, index), options });
     return recipes;
 }
 
@@ -112,9 +106,9 @@ std::vector<Recipe> wideRecipes(std::uint64_t setSeed, int groups, double fixedS
             o->minimumSeconds = o->maximumSeconds = fixedSeconds;
     const int monologues = std::max(1, groups * 5 / 4);
     for (int index = 1; index <= groups; ++index)
-        recipes.push_back({ numbered("conv", index), conversationSeed(setSeed, index), group });
+        recipes.push_back({ numbered("conv", index), eval::conversationSeed(setSeed, index), group });
     for (int index = 1; index <= monologues; ++index)
-        recipes.push_back({ numbered("mono", index), conversationSeed(setSeed, 500 + index), monologue });
+        recipes.push_back({ numbered("mono", index), eval::monologueSeed(setSeed, index), monologue });
     return recipes;
 }
 

@@ -321,54 +321,59 @@ private Q_SLOTS:
         // Conversations of the harder evaluation set that went wrong before: a three-minute monologue of the kind the
         // mixtures split into several "speakers" by its sounds, two voices over a noise bed counted as four, and
         // three voices counted as two.
-        QTest::newRow("monologue split by its sounds") << quint64(101 * 1000003ULL + 514) << 1 << 0.05;
-        QTest::newRow("two voices, one of them split") << quint64(101 * 1000003ULL + 11) << 2 << 0.05;
+        QTest::newRow("monologue split by its sounds") << quint64(eval::monologueSeed(101, 14)) << 1 << 0.05;
+        QTest::newRow("two voices, one of them split") << quint64(eval::conversationSeed(101, 11)) << 2 << 0.05;
         // Three voices where the clustering took two for one; the check of every speaker for two voices parts them.
-        QTest::newRow("three voices, two of them taken for one") << quint64(101 * 1000003ULL + 21) << 3 << 0.05;
+        QTest::newRow("three voices, two of them taken for one")
+            << quint64(eval::conversationSeed(101, 21)) << 3 << 0.05;
         // Four voices, one of which says little and only inside segments it shares with another: no stretch of its
         // own, so only the check by blocks of a second finds it (counted as three before, DER 29%). A quieter voice
         // loses some speech to the bed, hence the looser bound.
-        QTest::newRow("four voices, one of them saying little") << quint64(606 * 1000003ULL + 20) << 4 << 0.15;
+        QTest::newRow("four voices, one of them saying little")
+            << quint64(eval::conversationSeed(606, 20)) << 4 << 0.15;
         // Three voices over babble, one of them some 6 dB quieter than the others: the two-mode fit of the energies
         // put it with the bed, and most of its stretches fell short of the onset (counted as two before, DER 24%).
-        QTest::newRow("three voices over babble, one of them quieter") << quint64(404 * 1000003ULL + 12) << 3 << 0.15;
+        QTest::newRow("three voices over babble, one of them quieter")
+            << quint64(eval::conversationSeed(404, 12)) << 3 << 0.15;
         // A steady, strongly voiced monologue whose sentences sit at a few slightly different pitches: its harmonics
         // fall into the bands differently, and in full spectral detail it looked like two voices (counted as two
         // before, DER 38%). In their spectral envelopes the two are alike.
-        QTest::newRow("monologue parted by the pitch of its sentences") << quint64(404 * 1000003ULL + 512) << 1 << 0.05;
+        QTest::newRow("monologue parted by the pitch of its sentences")
+            << quint64(eval::monologueSeed(404, 12)) << 1 << 0.05;
         // Four close voices of one language, one of them parted in two the same way (counted as five before).
-        QTest::newRow("close voices, one parted by pitch") << quint64(505 * 1000003ULL + 9) << 4 << 0.05;
+        QTest::newRow("close voices, one parted by pitch") << quint64(eval::conversationSeed(505, 9)) << 4 << 0.05;
         // A steady, strongly voiced monologue the eigenvalues part into two clusters that one Gaussian describes nearly
         // as well as two; a lower penalty on their merge kept them apart (counted as two before, DER 46%).
-        QTest::newRow("monologue the eigenvalues part in two") << quint64(404 * 1000003ULL + 528) << 1 << 0.05;
+        QTest::newRow("monologue the eigenvalues part in two") << quint64(eval::monologueSeed(404, 28)) << 1 << 0.05;
         // A quiet monologue over babble little below it: the bed passes for speech and became a second speaker, the
         // quietest, at the bed's level and less voiced than the voice (two speakers before, false alarm 112%). As no
         // one's speech, some of the bed is still taken for the voice's, hence the looser bound.
         QTest::newRow("monologue over babble that passed for a speaker")
-            << quint64(505 * 1000003ULL + 509) << 1 << 0.15;
+            << quint64(eval::monologueSeed(505, 9)) << 1 << 0.15;
         // A monologue whose loudest sentences clip at full scale throughout (a fifth of its frames): in their spectra
         // they sounded like a second voice (counted as two before, DER 31%).
-        QTest::newRow("monologue whose loudest sentences clip") << quint64(404 * 1000003ULL + 549) << 1 << 0.05;
+        QTest::newRow("monologue whose loudest sentences clip") << quint64(eval::monologueSeed(404, 49)) << 1 << 0.05;
         // Five close voices, two of them alike in their spectra; one speaks with an echo (counted as four before, DER
         // 13%).
-        QTest::newRow("close voices, two alike but for an echo") << quint64(101 * 1000003ULL + 16) << 5 << 0.05;
+        QTest::newRow("close voices, two alike but for an echo")
+            << quint64(eval::conversationSeed(101, 16)) << 5 << 0.05;
         // Five voices, one of them parted into a sixth "speaker" of 1.9 s, a fragment no one would take for a person
         // (counted as six before).
-        QTest::newRow("five voices and a fragment of one") << quint64(505 * 1000003ULL + 15) << 5 << 0.05;
+        QTest::newRow("five voices and a fragment of one") << quint64(eval::conversationSeed(505, 15)) << 5 << 0.05;
         // A monologue in a voice that pauses after nearly every word: the mixtures split it by its sounds, a word to
         // each "speaker" (counted as four before, DER 62%), and four voices where one that speaks the same way was two.
-        QTest::newRow("monologue paused word by word") << quint64(707 * 1000003ULL + 549) << 1 << 0.05;
-        QTest::newRow("four voices, one paused word by word") << quint64(505 * 1000003ULL + 11) << 4 << 0.05;
+        QTest::newRow("monologue paused word by word") << quint64(eval::monologueSeed(707, 49)) << 1 << 0.05;
+        QTest::newRow("four voices, one paused word by word") << quint64(eval::conversationSeed(505, 11)) << 4 << 0.05;
         // A monologue in a steady synthetic voice whose sentences sit at two pitches 5% apart: the halves were 5.5
         // apart in their envelopes, 0.74 of their distance in full detail, beyond both limits of the merge before
         // (counted as two, DER 44%).
         QTest::newRow("low monologue parted by the pitch of its sentences")
-            << quint64(909 * 1000003ULL + 529) << 1 << 0.05;
+            << quint64(eval::monologueSeed(909, 29)) << 1 << 0.05;
         // A monologue in a low voice with an echo over babble, whose bed passes for speech in its pauses: the echo
         // check took the bed for a second voice, only 4.1 dB below the one with the echo (counted as two before). The
         // bed is still taken for speech (false alarm 38%), hence the bound: this row is about the count.
         QTest::newRow("monologue with an echo over babble that passes for speech")
-            << quint64(909 * 1000003ULL + 507) << 1 << 0.45;
+            << quint64(eval::monologueSeed(909, 7)) << 1 << 0.45;
     }
 
     void generatedSpeakerCount()

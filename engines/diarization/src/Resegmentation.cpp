@@ -291,13 +291,12 @@ int mergeInterleavedSpeakers(const std::vector<FrameSpan> &speech, FrameLabels &
                 if (minutes <= 0)
                     continue;
                 // A handful of quick exchanges in a short recording is a lively conversation, not one voice.
+                const auto over = [&](long changes, double limit) {
+                    return limit > 0 && changes >= minimumInterleavedSwitches ? double(changes) / minutes / limit : 0.0;
+                };
                 const long inside = switches[i * S + j];
-                const long all = inside + acrossPauses[i * S + j];
                 const double excess = std::max(
-                    inside >= minimumInterleavedSwitches ? double(inside) / minutes / switchesPerMinute : 0.0,
-                    pausedSwitchesPerMinute > 0 && all >= minimumInterleavedSwitches
-                        ? double(all) / minutes / pausedSwitchesPerMinute
-                        : 0.0);
+                    over(inside, switchesPerMinute), over(inside + acrossPauses[i * S + j], pausedSwitchesPerMinute));
                 if (excess > best) {
                     best = excess;
                     bi = i;

@@ -99,6 +99,18 @@ struct ConversationOptions {
     double maximumNoiseDbfs = -35;
 };
 
+/** Seed of conversation `index` (from 1) of the generated set with seed `setSeed`; set 0 uses the index itself. */
+[[nodiscard]] constexpr std::uint64_t conversationSeed(std::uint64_t setSeed, int index)
+{
+    return setSeed == 0 ? std::uint64_t(index) : setSeed * 1000003ULL + std::uint64_t(index);
+}
+
+/** Seed of monologue `index` (from 1) of the generated set with seed `setSeed`. */
+[[nodiscard]] constexpr std::uint64_t monologueSeed(std::uint64_t setSeed, int index)
+{
+    return conversationSeed(setSeed, 500 + index);
+}
+
 /**
  * Builds a conversation from a seed with the espeak-ng synthesiser, one voice and pitch per speaker,
  * pauses between turns and some one-word backchannels (more variety with `options.varied`). The same
