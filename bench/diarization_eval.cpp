@@ -233,6 +233,8 @@ bool setParameter(Config &config, const std::string &assignment)
         config.maximumClusteringItems = std::size_t(value);
     else if (name == "spectralClustering")
         config.spectralClustering = value != 0;
+    else if (name == "splitCutsUnits")
+        config.splitCutsUnits = value != 0;
     else if (name == "splitByBlocks")
         config.splitByBlocks = value != 0;
     else if (name == "backgroundComponents")

@@ -374,6 +374,11 @@ private Q_SLOTS:
         // bed is still taken for speech (false alarm 38%), hence the bound: this row is about the count.
         QTest::newRow("monologue with an echo over babble that passes for speech")
             << quint64(eval::monologueSeed(909, 7)) << 1 << 0.45;
+        // Four voices, one of which said 9 s, a third of it in a stretch shared with the voice it was taken for: the
+        // split kept that stretch whole on the small side, whose mixture it pulled towards the large one, and the
+        // halves came out 10.4 apart (counted as three before, DER 6.9%). With the stretch cut, 34.
+        QTest::newRow("four voices, one sharing a stretch with the voice it was taken for")
+            << quint64(eval::conversationSeed(1010, 18)) << 4 << 0.05;
     }
 
     void generatedSpeakerCount()

@@ -10,19 +10,77 @@ namespace diarization {
 
 namespace {
 
+/** How often the refinement of a split cuts its units, each time followed by moves of whole units. */
+constexpr int splitCutRounds = 1;
+
 struct Split {
     double distance = 0;
     FrameLabels halves; ///< 0 or 1 on the frames of the speaker that was split, `unlabelled` elsewhere
 };
 
 /**
+ * A unit in which the change from one voice to the other went unseen is cut once, where the two mixtures part it
+ * best, when the cut gains more than `penalty` (log-likelihood) and leaves both pieces at least `shortest` frames;
+ * each piece goes to the side that explains it. `fit` holds, per unit, how much better the first mixture explains
+ * each frame than the second. Returns whether any unit was cut.
+ */
+bool cutUnits(const std::vector<std::vector<double>> &fit, long shortest, double penalty, std::vector<FrameSpan> &units,
+    std::vector<int> &side)
+{
+    shortest = std::max(1L, shortest);
+    std::vector<FrameSpan> pieces;
+    std::vector<int> pieceSide;
+    bool cut = false;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        const long length = units[u].length();
+        long at = -1;
+        double atFirst = 0;
+        if (length >= 2 * shortest) {
+            double whole = 0;
+            for (double x : fit[u])
+                whole += x;
+            double first = 0, bestGain = penalty;
+            for (long k = 0; k < length - shortest; ++k) {
+                first += fit[u][std::size_t(k)];
+                if (k + 1 < shortest)
+                    continue;
+                const double second = whole - first;
+                if ((first >= 0) == (second >= 0))
+                    continue;
+                const double gain = std::abs(first) + std::abs(second) - std::abs(whole);
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    at = k + 1;
+                    atFirst = first;
+                }
+            }
+        }
+        if (at < 0) {
+            pieces.push_back(units[u]);
+            pieceSide.push_back(side[u]);
+            continue;
+        }
+        const int firstSide = atFirst >= 0 ? 0 : 1;
+        pieces.push_back({ units[u].begin, units[u].begin + at });
+        pieceSide.push_back(firstSide);
+        pieces.push_back({ units[u].begin + at, units[u].end });
+        pieceSide.push_back(1 - firstSide);
+        cut = true;
+    }
+    units = std::move(pieces);
+    side = std::move(pieceSide);
+    return cut;
+}
+
+/**
  * Refines a split of `units` (stretches or blocks of one speaker; side 0, 1, or -1 for none yet): whole units move
  * to the half whose mixture explains them better, until none moves, since a voice cut frame by frame falls apart
- * into its sounds, which always look like two voices. Returns the halves' held-out distance, or none when a half
- * keeps less than the minimum speech.
+ * into its sounds, which always look like two voices. When the configuration asks for it, the units are then cut
+ * where the halves part them, and move again. Returns the halves' held-out distance, or none when a half keeps less
+ * than the minimum speech.
  */
-Split refineSplit(const Features &features, const std::vector<FrameSpan> &units, std::vector<int> side,
-    const Config &config, std::size_t frames)
+Split refineSplit(const Features &features, std::vector<FrameSpan> units, std::vector<int> side, const Config &config,
+    std::size_t frames)
 {
     Split result;
     FrameLabels halves(frames, unlabelled);
@@ -31,21 +89,44 @@ Split refineSplit(const Features &features, const std::vector<FrameSpan> &units,
             std::fill(halves.begin() + units[u].begin, halves.begin() + units[u].end,
                 side[u] < 0 ? unlabelled : std::uint8_t(side[u]));
     };
-    for (int pass = 0; pass < 4; ++pass) {
+    // How much better the first half's mixture explains each frame of each unit than the second's.
+    std::vector<std::vector<double>> fit;
+    auto measure = [&] {
         markHalves();
         const auto models = trainSpeakers(features, units, halves, 2, config.mixtureComponents);
         if (models[0].isEmpty() || models[1].isEmpty())
-            return result;
-        bool moved = false;
+            return false;
+        fit.resize(units.size());
         for (std::size_t u = 0; u < units.size(); ++u) {
-            double fit = 0;
-            for (long f = units[u].begin; f < units[u].end; ++f)
-                fit += models[0].logLikelihood(features.row(f)) - models[1].logLikelihood(features.row(f));
-            const int better = fit >= 0 ? 0 : 1;
-            moved |= better != side[u];
-            side[u] = better;
+            fit[u].resize(std::size_t(units[u].length()));
+            for (long f = units[u].begin; f < units[u].end; ++f) {
+                const float *x = features.row(f);
+                fit[u][std::size_t(f - units[u].begin)] = models[0].logLikelihood(x) - models[1].logLikelihood(x);
+            }
         }
-        if (!moved)
+        return true;
+    };
+    for (int round = 0;; ++round) {
+        bool settled = false;
+        for (int pass = 0; pass < 4 && !settled; ++pass) {
+            if (!measure())
+                return result;
+            settled = true;
+            for (std::size_t u = 0; u < units.size(); ++u) {
+                double total = 0;
+                for (double x : fit[u])
+                    total += x;
+                const int better = total >= 0 ? 0 : 1;
+                settled &= better == side[u];
+                side[u] = better;
+            }
+        }
+        if (!config.splitCutsUnits || round == splitCutRounds)
+            break;
+        // Once no unit moved, the fit is that of the halves as they stand; otherwise it is measured again.
+        if (!settled && !measure())
+            return result;
+        if (!cutUnits(fit, framesFor(config.minimumClusteredSegmentSeconds), config.speakerSwitchPenalty, units, side))
             break;
     }
     markHalves();

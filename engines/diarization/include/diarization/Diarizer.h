@@ -157,6 +157,10 @@ struct Config {
     /// Blocks are cut where no change of speaker was seen, so they can part one voice by what it said: a split of
     /// blocks is kept only at this many times the split distance.
     double blockSplitFactor = 1.5;
+    /// The refinement of a split also cuts a unit in two where the halves' mixtures part it (each piece at least
+    /// `minimumClusteredSegmentSeconds`): a voice that said little often shares a stretch with another, the change
+    /// between them unseen, and a stretch kept whole pulls the mixture of the small side towards the large one.
+    bool splitCutsUnits = true;
 
     /// When positive, every speaker is then checked for two voices told apart by an echo: its own speech correlates
     /// with itself sharply at one delay between the shortest and the longest here (its correlation there above the
