@@ -217,6 +217,7 @@ bool setParameter(Config &config, const std::string &assignment)
         { "relevanceFactor", &Config::relevanceFactor },
         { "clusterMergePenalty", &Config::clusterMergePenalty },
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
+        { "finalSwitchPenalty", &Config::finalSwitchPenalty },
         { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
         { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
     };

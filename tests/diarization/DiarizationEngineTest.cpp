@@ -379,6 +379,10 @@ private Q_SLOTS:
         // halves came out 10.4 apart (counted as three before, DER 6.9%). With the stretch cut, 34.
         QTest::newRow("four voices, one sharing a stretch with the voice it was taken for")
             << quint64(eval::conversationSeed(1010, 18)) << 4 << 0.05;
+        // Five voices whose turns the resegmentation's cost per change left broken by short false changes, inside
+        // and at their edges (DER 2.0% before the turns were drawn again at a higher cost; 0.01% after).
+        QTest::newRow("five voices, their turns drawn without short false changes")
+            << quint64(eval::conversationSeed(101, 1)) << 5 << 0.005;
     }
 
     void generatedSpeakerCount()

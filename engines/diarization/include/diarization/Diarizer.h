@@ -184,6 +184,11 @@ struct Config {
     int mixtureComponents = 12;
     int resegmentationPasses = 2;
     double speakerSwitchPenalty = 40.0; ///< log-likelihood cost of a speaker change between two frames
+    /// When positive, once the check for two voices taken for one has settled the speakers, their turns are drawn
+    /// again by one Viterbi pass with this cost per change. The resegmentation's lower cost leaves short false
+    /// changes inside turns and at their edges, but the merge of a voice split by its sounds needs the changes it
+    /// counts, and a higher cost there hid them (two monologues in five split at 80).
+    double finalSwitchPenalty = 160;
     /// Speakers with less speech than this are absorbed by the others: a "speaker" of a second or two in a whole
     /// recording is far more often a fragment of a voice (a sentence said louder, a cough) than a person.
     double minimumSpeakerSeconds = 2.5;
