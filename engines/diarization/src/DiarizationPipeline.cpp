@@ -158,8 +158,7 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     // With the speakers settled, their turns are drawn again at a cost per change that no longer has to let the
     // merges see a voice split by its sounds.
     if (speakers > 1 && m_config.finalSwitchPenalty > 0)
-        viterbi(features, modelled, trainSpeakers(features, modelled, labels, speakers, m_config.mixtureComponents),
-            m_config.finalSwitchPenalty, labels);
+        relabel(features, modelled, labels, speakers, m_config.mixtureComponents, m_config.finalSwitchPenalty);
     speakers = splitByEcho(samples, features, segments, m_config, labels, speakers);
     labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
     speakers = dropBedSpeaker(features, speech, m_config, labels, speakers);

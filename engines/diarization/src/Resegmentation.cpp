@@ -90,14 +90,19 @@ void viterbi(const Features &features, const std::vector<FrameSpan> &speech, con
     }
 }
 
+void relabel(const Features &features, const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers,
+    int components, double switchPenalty)
+{
+    viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, components), switchPenalty, labels);
+}
+
 namespace {
 
-/** Relabels the speech by a Viterbi pass over models trained afresh on the current labels. */
+/** relabel() at the resegmentation's mixtures and cost per change. */
 void relabel(const Features &features, const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels,
     int speakers)
 {
-    viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
-        config.speakerSwitchPenalty, labels);
+    relabel(features, speech, labels, speakers, config.mixtureComponents, config.speakerSwitchPenalty);
 }
 
 /**

@@ -16,6 +16,10 @@ namespace diarization {
 void viterbi(const Features &features, const std::vector<FrameSpan> &speech, const std::vector<DiagonalGmm> &models,
     double switchPenalty, FrameLabels &labels);
 
+/** viterbi() over mixtures of `components` trained afresh on each speaker's labelled frames of `speech`. */
+void relabel(const Features &features, const std::vector<FrameSpan> &speech, FrameLabels &labels, int speakers,
+    int components, double switchPenalty);
+
 /**
  * Distance between every two speakers that does not flatter a speaker with little speech: each speaker's
  * mixture is trained on half of its speech (alternate half-second chunks) and scored on the other half,

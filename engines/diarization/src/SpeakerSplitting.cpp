@@ -241,8 +241,7 @@ int splitMergedSpeakers(const Features &features, const std::vector<FrameSpan> &
             if (best.halves[f] == 1)
                 labels[f] = std::uint8_t(speakers);
         ++speakers;
-        viterbi(features, speech, trainSpeakers(features, speech, labels, speakers, config.mixtureComponents),
-            config.speakerSwitchPenalty, labels);
+        relabel(features, speech, labels, speakers, config.mixtureComponents, config.speakerSwitchPenalty);
     }
     return speakers;
 }
