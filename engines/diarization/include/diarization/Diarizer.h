@@ -187,7 +187,7 @@ struct Config {
     /// When positive, once the check for two voices taken for one has settled the speakers, their turns are drawn
     /// again by one Viterbi pass with this cost per change. The resegmentation's lower cost leaves short false
     /// changes inside turns and at their edges, but the merge of a voice split by its sounds needs the changes it
-    /// counts, and a higher cost there hid them (two monologues in five split at 80).
+    /// counts, and a higher cost there hid them (at 80, five monologues of the development sets came out as several).
     double finalSwitchPenalty = 160;
     /// Speakers with less speech than this are absorbed by the others: a "speaker" of a second or two in a whole
     /// recording is far more often a fragment of a voice (a sentence said louder, a cough) than a person.
