@@ -335,8 +335,20 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    if (!hypotheses.empty())
+    if (!hypotheses.empty()) {
         fs::create_directories(hypotheses);
+        // A hypothesis written where the reference lies (DIR the same as FOLDER, or a link to it) would replace the
+        // reference, and every later run would score the engine against its own output.
+        for (const auto &item : items) {
+            const auto target = hypotheses / (item.name + ".rttm");
+            std::error_code failed;
+            if (fs::exists(target) && fs::equivalent(target, item.rttm, failed)) {
+                std::fprintf(stderr, "error: %s is the reference of %s; write the hypotheses elsewhere\n",
+                    target.c_str(), item.name.c_str());
+                return 2;
+            }
+        }
+    }
     DiarizationPipeline pipeline(config);
     try {
         pipeline.initialize(prepareSpectralTables());
