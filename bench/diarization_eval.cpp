@@ -219,6 +219,7 @@ bool setParameter(Config &config, const std::string &assignment)
         { "speakerSwitchPenalty", &Config::speakerSwitchPenalty },
         { "finalSwitchPenalty", &Config::finalSwitchPenalty },
         { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
+        { "minimumLongestTurnSeconds", &Config::minimumLongestTurnSeconds },
         { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
     };
     for (const auto &f : fields)

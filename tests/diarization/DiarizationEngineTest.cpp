@@ -383,6 +383,10 @@ private Q_SLOTS:
         // and at their edges (DER 2.0% before the turns were drawn again at a higher cost; 0.01% after).
         QTest::newRow("five voices, their turns drawn without short false changes")
             << quint64(eval::conversationSeed(101, 1)) << 5 << 0.005;
+        // Two voices and a third "speaker" of 3 s heard in eight pieces, none as long as a second, most of them where
+        // the two overlap (counted as three before).
+        QTest::newRow("two voices and a speaker made of their pieces")
+            << quint64(eval::conversationSeed(909, 7)) << 2 << 0.05;
     }
 
     void generatedSpeakerCount()

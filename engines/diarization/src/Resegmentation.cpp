@@ -376,6 +376,63 @@ int resegment(const Features &features, const std::vector<FrameSpan> &speech, co
     return speakers;
 }
 
+int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
+    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty, FrameLabels &labels,
+    int speakers)
+{
+    if (config.minimumLongestTurnSeconds <= 0)
+        return speakers;
+    const long leastSpeech = framesFor(config.minimumSpeakerSeconds);
+    const long leastTurn = framesFor(config.minimumLongestTurnSeconds);
+    const long bridge = framesFor(config.sameSpeakerGapFillSeconds);
+    while (speakers > 1) {
+        const auto S = std::size_t(speakers);
+        std::vector<long> total(S, 0), longest(S, 0);
+        // A run goes on through the frames of its speech not labelled yet (clipped ones) and across pauses up to
+        // the bridge.
+        std::uint8_t runSpeaker = unlabelled;
+        long runBegin = 0, runEnd = 0, paused = 0;
+        const auto closeRun = [&] {
+            if (runSpeaker != unlabelled)
+                longest[runSpeaker] = std::max(longest[runSpeaker], runEnd - runBegin);
+        };
+        long previousEnd = 0;
+        for (const auto &span : speech) {
+            paused += span.begin - previousEnd;
+            previousEnd = span.end;
+            for (long f = span.begin; f < span.end; ++f) {
+                const auto s = labels[std::size_t(f)];
+                if (s == unlabelled)
+                    continue;
+                ++total[s];
+                if (s != runSpeaker || paused > bridge) {
+                    closeRun();
+                    runSpeaker = s;
+                    runBegin = f;
+                }
+                runEnd = f + 1;
+                paused = 0;
+            }
+        }
+        closeRun();
+        std::size_t weakest = S;
+        for (std::size_t s = 0; s < S; ++s)
+            if ((total[s] < leastSpeech || longest[s] < leastTurn) && (weakest == S || longest[s] < longest[weakest]))
+                weakest = s;
+        if (weakest == S)
+            break;
+        for (auto &l : labels) {
+            if (l == weakest)
+                l = unlabelled;
+            else if (l != unlabelled && l > weakest)
+                --l;
+        }
+        --speakers;
+        relabel(features, modelled, labels, speakers, config.mixtureComponents, switchPenalty);
+    }
+    return speakers;
+}
+
 int mergePitchPartedSpeakers(const Features &features, const Features &envelope, const std::vector<FrameSpan> &speech,
     const Config &config, FrameLabels &labels, int speakers)
 {

@@ -40,6 +40,18 @@ void relabel(const Features &features, const std::vector<FrameSpan> &speech, Fra
     FrameLabels &labels, int speakers);
 
 /**
+ * Gives the frames of speakers heard only in fragments to the others: a speaker with less speech than
+ * `minimumSpeakerSeconds`, or none of whose turns lasts `minimumLongestTurnSeconds`. A turn is a run of one
+ * speaker's frames of `speech`, going on through frames not labelled yet and across pauses up to
+ * `sameSpeakerGapFillSeconds`, as the output joins them. One speaker goes at a time, the one with the shortest
+ * longest turn first, and `modelled` (the labelled part of the speech) is relabelled by mixtures of those left at
+ * `switchPenalty`. Returns the new count.
+ */
+[[nodiscard]] int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
+    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty, FrameLabels &labels,
+    int speakers);
+
+/**
  * Merges speakers that differ in the fine detail of their spectra far more than in its envelope: one steady voice
  * whose sentences sit at slightly different pitches, its harmonics falling into the bands differently. A pair is
  * merged, closest envelopes first, when its held-out distance over `envelope` (the same frames' features taken from

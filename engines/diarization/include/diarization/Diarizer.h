@@ -192,6 +192,11 @@ struct Config {
     /// Speakers with less speech than this are absorbed by the others: a "speaker" of a second or two in a whole
     /// recording is far more often a fragment of a voice (a sentence said louder, a cough) than a person.
     double minimumSpeakerSeconds = 2.5;
+    /// Once the speakers are settled, those none of whose turns lasts this long are absorbed by the others, as are
+    /// those left with less than `minimumSpeakerSeconds`: a "speaker" heard only in pieces of a second, scattered
+    /// through the others' turns, is a class of their sounds (their overlaps, a hiss, a breath), not a person.
+    /// 0: off.
+    double minimumLongestTurnSeconds = 2;
     double sameSpeakerGapFillSeconds = 0.5; ///< output turns of one speaker closer than this are joined
 };
 
