@@ -220,6 +220,7 @@ bool setParameter(Config &config, const std::string &assignment)
         { "finalSwitchPenalty", &Config::finalSwitchPenalty },
         { "minimumSpeakerSeconds", &Config::minimumSpeakerSeconds },
         { "minimumLongestTurnSeconds", &Config::minimumLongestTurnSeconds },
+        { "pitchPartedLargestStep", &Config::pitchPartedLargestStep },
         { "sameSpeakerGapFillSeconds", &Config::sameSpeakerGapFillSeconds },
     };
     for (const auto &f : fields)

@@ -387,6 +387,10 @@ private Q_SLOTS:
         // the two overlap (counted as three before).
         QTest::newRow("two voices and a speaker made of their pieces")
             << quint64(eval::conversationSeed(909, 7)) << 2 << 0.05;
+        // Five voices, two of them alike in their spectral envelopes but with pitches 10% apart, further than one
+        // voice's sentences lie: they were taken for one voice parted by pitch (counted as four before, DER 18%).
+        QTest::newRow("five voices, two alike but for their pitch")
+            << quint64(eval::conversationSeed(808, 5)) << 5 << 0.05;
     }
 
     void generatedSpeakerCount()

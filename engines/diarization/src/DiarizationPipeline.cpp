@@ -151,8 +151,12 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     if (speakers > 1 && m_config.pitchPartedDistance > 0) {
         // The envelope features are needed only here, so they are computed, and held, only for this check.
         Features envelope = computeFeatures(*m_tables, samples, SpectralDetail::Envelope);
+        // The pitch in hertz, before the normalisation makes it relative to the recording's.
+        std::vector<float> logPitch(std::size_t(envelope.frames));
+        for (long f = 0; f < envelope.frames; ++f)
+            logPitch[std::size_t(f)] = envelope.row(f)[SpectralTables::cepstra];
         normaliseOverSpeech(envelope, speech);
-        speakers = mergePitchPartedSpeakers(features, envelope, modelled, m_config, labels, speakers);
+        speakers = mergePitchPartedSpeakers(features, envelope, logPitch, modelled, m_config, labels, speakers);
     }
     speakers = splitMergedSpeakers(features, modelled, background, segments, m_config, labels, speakers);
     // With the speakers settled, their turns are drawn again at a cost per change that no longer has to let the

@@ -3,6 +3,7 @@
 #include "DiagonalGmm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -433,18 +434,52 @@ int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> 
     return speakers;
 }
 
-int mergePitchPartedSpeakers(const Features &features, const Features &envelope, const std::vector<FrameSpan> &speech,
-    const Config &config, FrameLabels &labels, int speakers)
+namespace {
+
+/** Each speaker's median log pitch over its voiced frames of `speech` (0 for a speaker with none). */
+std::vector<double> medianPitches(const std::vector<float> &logPitch, const std::vector<float> &periodicity,
+    const std::vector<FrameSpan> &speech, const FrameLabels &labels, int speakers)
+{
+    std::vector<std::vector<float>> voiced { std::size_t(speakers) };
+    for (const auto &span : speech)
+        for (long f = span.begin; f < span.end; ++f) {
+            const auto s = labels[std::size_t(f)];
+            if (s != unlabelled && periodicity[std::size_t(f)] > 0)
+                voiced[s].push_back(logPitch[std::size_t(f)]);
+        }
+    std::vector<double> medians(std::size_t(speakers), 0.0);
+    for (std::size_t s = 0; s < voiced.size(); ++s) {
+        auto &v = voiced[s];
+        if (v.empty())
+            continue;
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        medians[s] = v[v.size() / 2];
+    }
+    return medians;
+}
+
+} // namespace
+
+int mergePitchPartedSpeakers(const Features &features, const Features &envelope, const std::vector<float> &logPitch,
+    const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels, int speakers)
 {
     if (config.pitchPartedDistance <= 0)
         return speakers;
+    const double largestStep = config.pitchPartedLargestStep > 0 ? std::log1p(config.pitchPartedLargestStep) : 0;
     return mergeClosestPairs(features, speech, config, labels, speakers, config.pitchPartedDistance, [&](int count) {
         const auto full = heldOutDistances(features, speech, labels, count, config.mixtureComponents);
         auto smooth = heldOutDistances(envelope, speech, labels, count, config.mixtureComponents);
-        // A pair as far apart in its envelopes as in full detail differs in its resonances: two people.
-        for (std::size_t k = 0; k < smooth.size(); ++k)
-            if (smooth[k] >= config.pitchPartedShare * full[k])
-                smooth[k] = std::numeric_limits<double>::max();
+        const auto pitch = medianPitches(logPitch, features.periodicity, speech, labels, count);
+        const auto S = std::size_t(count);
+        for (std::size_t a = 0; a < S; ++a)
+            for (std::size_t b = a + 1; b < S; ++b) {
+                const std::size_t k = a * S + b;
+                const double step = std::abs(pitch[a] - pitch[b]);
+                // A pair as far apart in its envelopes as in full detail differs in its resonances: two people. So
+                // does a pair whose pitches lie further apart than one voice's sentences do.
+                if (smooth[k] >= config.pitchPartedShare * full[k] || (largestStep > 0 && step > largestStep))
+                    smooth[k] = std::numeric_limits<double>::max();
+            }
         return smooth;
     });
 }

@@ -56,9 +56,11 @@ void relabel(const Features &features, const std::vector<FrameSpan> &speech, Fra
  * whose sentences sit at slightly different pitches, its harmonics falling into the bands differently. A pair is
  * merged, closest envelopes first, when its held-out distance over `envelope` (the same frames' features taken from
  * the spectral envelope, normalised alike) is below `pitchPartedDistance` and below `pitchPartedShare` of its
- * distance over `features`. Returns the new count.
+ * distance over `features`, and their median pitches (`logPitch`, the log of the pitch in hertz per frame, read where
+ * the frame is voiced) lie no further apart than `pitchPartedLargestStep`. Returns the new count.
  */
 [[nodiscard]] int mergePitchPartedSpeakers(const Features &features, const Features &envelope,
-    const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels, int speakers);
+    const std::vector<float> &logPitch, const std::vector<FrameSpan> &speech, const Config &config, FrameLabels &labels,
+    int speakers);
 
 } // namespace diarization

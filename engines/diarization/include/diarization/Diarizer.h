@@ -134,6 +134,10 @@ struct Config {
     /// of their full distance; at 8, or a share of 0.9, two people of a conversation were merged.
     double pitchPartedDistance = 6.5;
     double pitchPartedShare = 0.8;
+    /// When positive, a pair whose median pitches (over their voiced frames) lie further apart than this share of
+    /// the lower is never taken for one voice parted by pitch. The voices parted so in the development sets had
+    /// their parts 2.8 to 8% apart; two people of a conversation, alike in their envelopes, 10%.
+    double pitchPartedLargestStep = 0.09;
     /// When positive, two speakers that take over from each other within unbroken speech more often than this
     /// (per minute of their speech together) are one voice split by its sounds, and are merged.
     double interleavedSwitchesPerMinute = 15;
