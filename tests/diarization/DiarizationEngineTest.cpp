@@ -391,6 +391,11 @@ private Q_SLOTS:
         // voice's sentences lie: they were taken for one voice parted by pitch (counted as four before, DER 18%).
         QTest::newRow("five voices, two alike but for their pitch")
             << quint64(eval::conversationSeed(808, 5)) << 5 << 0.05;
+        // Five voices, one of which says half its 10 s in a sentence loud enough to clip: in the speech the speakers
+        // are modelled on it was left with pieces under 2 s, and went with the fragments (counted as four). The speech
+        // detection misses 4% of the speech, hence the looser bound.
+        QTest::newRow("five voices, one clipping in its longest sentence")
+            << quint64(eval::conversationSeed(808, 18)) << 5 << 0.1;
     }
 
     void generatedSpeakerCount()

@@ -163,9 +163,15 @@ Result DiarizationPipeline::performCompleteDiarization(const SampleReader &sampl
     // merges see a voice split by its sounds.
     if (speakers > 1 && m_config.finalSwitchPenalty > 0)
         relabel(features, modelled, labels, speakers, m_config.mixtureComponents, m_config.finalSwitchPenalty);
-    speakers = dropFragmentSpeakers(features, speech, modelled, m_config,
-        m_config.finalSwitchPenalty > 0 ? m_config.finalSwitchPenalty : m_config.speakerSwitchPenalty, labels,
-        speakers);
+    // A voice loud enough to clip may say its longest sentences in the stretches set aside; its turns are judged
+    // with those stretches given to the speakers as they will be.
+    speakers = dropFragmentSpeakers(
+        features, speech, modelled, m_config,
+        m_config.finalSwitchPenalty > 0 ? m_config.finalSwitchPenalty : m_config.speakerSwitchPenalty,
+        [&](FrameLabels &complete, int count) {
+            labelClippedSpeech(features, speech, modelled, m_config, complete, count);
+        },
+        labels, speakers);
     speakers = splitByEcho(samples, features, segments, m_config, labels, speakers);
     labelClippedSpeech(features, speech, modelled, m_config, labels, speakers);
     speakers = dropBedSpeaker(features, speech, m_config, labels, speakers);

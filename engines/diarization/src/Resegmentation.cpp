@@ -378,8 +378,8 @@ int resegment(const Features &features, const std::vector<FrameSpan> &speech, co
 }
 
 int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty, FrameLabels &labels,
-    int speakers)
+    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty,
+    const std::function<void(FrameLabels &, int)> &completeLabels, FrameLabels &labels, int speakers)
 {
     if (config.minimumLongestTurnSeconds <= 0)
         return speakers;
@@ -397,12 +397,15 @@ int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> 
             if (runSpeaker != unlabelled)
                 longest[runSpeaker] = std::max(longest[runSpeaker], runEnd - runBegin);
         };
+        FrameLabels complete = labels;
+        if (completeLabels)
+            completeLabels(complete, speakers);
         long previousEnd = 0;
         for (const auto &span : speech) {
             paused += span.begin - previousEnd;
             previousEnd = span.end;
             for (long f = span.begin; f < span.end; ++f) {
-                const auto s = labels[std::size_t(f)];
+                const auto s = complete[std::size_t(f)];
                 if (s == unlabelled)
                     continue;
                 ++total[s];

@@ -4,6 +4,7 @@
 #include "Features.h"
 #include "FrameSpan.h"
 
+#include <functional>
 #include <vector>
 
 namespace diarization {
@@ -43,13 +44,14 @@ void relabel(const Features &features, const std::vector<FrameSpan> &speech, Fra
  * Gives the frames of speakers heard only in fragments to the others: a speaker with less speech than
  * `minimumSpeakerSeconds`, or none of whose turns lasts `minimumLongestTurnSeconds`. A turn is a run of one
  * speaker's frames of `speech`, going on through frames not labelled yet and across pauses up to
- * `sameSpeakerGapFillSeconds`, as the output joins them. One speaker goes at a time, the one with the shortest
- * longest turn first, and `modelled` (the labelled part of the speech) is relabelled by mixtures of those left at
- * `switchPenalty`. Returns the new count.
+ * `sameSpeakerGapFillSeconds`, as the output joins them; the turns are read from a copy of the labels that
+ * `completeLabels` (when set) has given the frames outside `modelled`, as the output will have them. One speaker goes
+ * at a time, the one with the shortest longest turn first, and `modelled` (the labelled part of the speech) is
+ * relabelled by mixtures of those left at `switchPenalty`. Returns the new count.
  */
 [[nodiscard]] int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> &speech,
-    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty, FrameLabels &labels,
-    int speakers);
+    const std::vector<FrameSpan> &modelled, const Config &config, double switchPenalty,
+    const std::function<void(FrameLabels &, int)> &completeLabels, FrameLabels &labels, int speakers);
 
 /**
  * Merges speakers that differ in the fine detail of their spectra far more than in its envelope: one steady voice
