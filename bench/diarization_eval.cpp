@@ -212,6 +212,7 @@ bool setParameter(Config &config, const std::string &assignment)
         { "interleavedPausedSwitchesPerMinute", &Config::interleavedPausedSwitchesPerMinute },
         { "splitDistance", &Config::splitDistance },
         { "minimumSplitSeconds", &Config::minimumSplitSeconds },
+        { "echoSplitSeconds", &Config::echoSplitSeconds },
         { "blockSplitShare", &Config::blockSplitShare },
         { "blockSplitFactor", &Config::blockSplitFactor },
         { "relevanceFactor", &Config::relevanceFactor },

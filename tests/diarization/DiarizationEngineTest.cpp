@@ -396,6 +396,10 @@ private Q_SLOTS:
         // detection misses 4% of the speech, hence the looser bound.
         QTest::newRow("five voices, one clipping in its longest sentence")
             << quint64(eval::conversationSeed(808, 18)) << 5 << 0.1;
+        // Five close voices, one of which said 14 s but only 3.2 s of it in stretches of its own: the check found it
+        // 17.5 from the voice it was taken for, but kept no half under 5 s (counted as four before, DER 10%).
+        QTest::newRow("five close voices, one with little speech of its own")
+            << quint64(eval::conversationSeed(808, 21)) << 5 << 0.05;
     }
 
     void generatedSpeakerCount()

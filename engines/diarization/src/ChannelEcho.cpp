@@ -244,7 +244,7 @@ EchoSplit echoSplit(const SampleReader &samples, const Features &features, std::
     // each stretch weighted by its length.
     auto order = stretches;
     std::sort(order.begin(), order.end(), [&](auto a, auto b) { return pieces[a].echo < pieces[b].echo; });
-    const long minimum = framesFor(config.minimumSplitSeconds);
+    const long minimum = framesFor(config.echoSplitSeconds);
     double total = 0, totalSum = 0;
     for (const auto i : stretches) {
         total += double(pieces[i].frames.length());
@@ -347,7 +347,7 @@ int splitByEcho(const SampleReader &samples, const Features &features, const std
             }
         }
         // Each voice keeps the least speech a split must leave it, counted now that every piece has its side.
-        if (std::min(moved, kept) < framesFor(config.minimumSplitSeconds))
+        if (std::min(moved, kept) < framesFor(config.echoSplitSeconds))
             continue;
         labels = std::move(parted);
         ++speakers;

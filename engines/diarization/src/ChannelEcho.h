@@ -13,7 +13,7 @@ namespace diarization {
  * spectra the mixtures cannot tell apart can differ in this alone. Every speaker is checked: when its own speech
  * shows an echo, each of its stretches (its frames within a change-detection segment, a second or more) is scored
  * for that echo, and when the scores part into stretches that echo and stretches that do not, each side with at
- * least `Config::minimumSplitSeconds` and the sides far apart (see the echo settings of `Config`), the speaker is
+ * least `Config::echoSplitSeconds` and the sides far apart (see the echo settings of `Config`), the speaker is
  * two. Its shorter pieces go with the nearest stretch. Returns the new count.
  */
 [[nodiscard]] int splitByEcho(const SampleReader &samples, const Features &features,

@@ -151,7 +151,9 @@ struct Config {
     /// by their embeddings and the halves kept apart when their held-out distance reaches this. Far above the
     /// merge distance: the halves of one voice, split by what was said, differ too, by up to about 10.
     double splitDistance = 12;
-    double minimumSplitSeconds = 5; ///< each half of a split keeps at least this much speech
+    /// Each half of a split keeps at least this much speech in the stretches it is measured on (a voice that said
+    /// 10 s in a conversation may have only 3 s of it in stretches of its own; at 5, such voices stayed merged).
+    double minimumSplitSeconds = 3;
     std::size_t minimumSplitItems = 10; ///< a speaker with fewer stretches of a second or more is not checked
     /// The check also cuts each speaker's speech into blocks of a second and starts a split from the blocks its
     /// mixture fits worst: a voice that said little, only inside segments it shares with another, has no stretches
@@ -178,6 +180,7 @@ struct Config {
     double echoPeakSpreads = 8;
     double echoRemainingShare = 0.4;
     double echoSplitSeparation = 4;
+    double echoSplitSeconds = 5; ///< each side of a split by echo keeps at least this much speech
     /// Over a bed of far voices, the side without the echo is the bed when it lies within `bedSpeakerLevelDb` of the
     /// bed's level and this far below the side with it; the speaker then stays one. Quiet voices of a conversation
     /// over babble lay 1.1 dB above the bed's mean and 3.1 dB below a voice with an echo; a bed taken for speech lay
