@@ -75,12 +75,7 @@ int dropBedSpeaker(const Features &features, const std::vector<FrameSpan> &speec
     if (bed.voicedShare > leastVoiced - config.bedSpeakerVoicedGap
         || bed.periodicity > leastPeriodic - config.bedSpeakerPeriodicityGap)
         return speakers;
-    for (auto &l : labels) {
-        if (l == quietest)
-            l = unlabelled;
-        else if (l != unlabelled && l > quietest)
-            --l;
-    }
+    removeSpeaker(labels, quietest);
     return speakers - 1;
 }
 

@@ -26,6 +26,17 @@ inline long framesFor(double seconds)
 using FrameLabels = std::vector<std::uint8_t>;
 constexpr std::uint8_t unlabelled = 0xff;
 
+/** Makes `speaker`'s frames no one's and renumbers the speakers after it. */
+inline void removeSpeaker(FrameLabels &labels, std::size_t speaker)
+{
+    for (auto &l : labels) {
+        if (l == speaker)
+            l = unlabelled;
+        else if (l != unlabelled && l > speaker)
+            --l;
+    }
+}
+
 /** Runs of frames labelled `speaker` inside `spans`, at least `minimum` frames long. */
 inline std::vector<FrameSpan> runsOf(
     const std::vector<FrameSpan> &spans, const FrameLabels &labels, int speaker, long minimum)

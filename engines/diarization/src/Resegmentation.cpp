@@ -398,8 +398,7 @@ int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> 
                 longest[runSpeaker] = std::max(longest[runSpeaker], runEnd - runBegin);
         };
         FrameLabels complete = labels;
-        if (completeLabels)
-            completeLabels(complete, speakers);
+        completeLabels(complete, speakers);
         long previousEnd = 0;
         for (const auto &span : speech) {
             paused += span.begin - previousEnd;
@@ -425,12 +424,7 @@ int dropFragmentSpeakers(const Features &features, const std::vector<FrameSpan> 
                 weakest = s;
         if (weakest == S)
             break;
-        for (auto &l : labels) {
-            if (l == weakest)
-                l = unlabelled;
-            else if (l != unlabelled && l > weakest)
-                --l;
-        }
+        removeSpeaker(labels, weakest);
         --speakers;
         relabel(features, modelled, labels, speakers, config.mixtureComponents, switchPenalty);
     }

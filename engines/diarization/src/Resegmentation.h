@@ -45,7 +45,7 @@ void relabel(const Features &features, const std::vector<FrameSpan> &speech, Fra
  * `minimumSpeakerSeconds`, or none of whose turns lasts `minimumLongestTurnSeconds`. A turn is a run of one
  * speaker's frames of `speech`, going on through frames not labelled yet and across pauses up to
  * `sameSpeakerGapFillSeconds`, as the output joins them; the turns are read from a copy of the labels that
- * `completeLabels` (when set) has given the frames outside `modelled`, as the output will have them. One speaker goes
+ * `completeLabels` has given the frames outside `modelled`, as the output will have them. One speaker goes
  * at a time, the one with the shortest longest turn first, and `modelled` (the labelled part of the speech) is
  * relabelled by mixtures of those left at `switchPenalty`. Returns the new count.
  */
